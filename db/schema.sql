@@ -1,0 +1,140 @@
+-- Reference database: the game's fixed content.
+-- The game reads every table by column position, so the column order below is
+-- part of the file format; only ID is ever named in a query.
+
+CREATE TABLE Ship_Data(
+  ID INTEGER PRIMARY KEY,
+  Name TEXT NOT NULL,
+  Description TEXT NOT NULL,
+  Class TEXT NOT NULL,
+  MSPoints REAL NOT NULL,
+  MAPoints REAL NOT NULL,
+  MHPoints REAL NOT NULL,
+  WHP INTEGER NOT NULL,
+  LB INTEGER NOT NULL,
+  MT INTEGER NOT NULL,
+  RM INTEGER NOT NULL,
+  HWB INTEGER NOT NULL,
+  BH INTEGER NOT NULL,
+  MInit INTEGER NOT NULL,
+  SG2 REAL NOT NULL,
+  MCSpace REAL NOT NULL,
+  TLevel INTEGER NOT NULL,
+  XarnCost INTEGER NOT NULL,
+  RubiesCost INTEGER NOT NULL,
+  DiamondsCost INTEGER NOT NULL,
+  DraconicCost INTEGER NOT NULL,
+  UraniumCost INTEGER NOT NULL,
+  PlutoniumCost INTEGER NOT NULL
+);
+
+CREATE TABLE Weapon_Data(
+  ID INTEGER PRIMARY KEY,
+  Name TEXT NOT NULL,
+  Description TEXT NOT NULL,
+  MinDamage REAL NOT NULL,
+  MaxDamage REAL NOT NULL,
+  Weight REAL NOT NULL,
+  MinTargetingDistance INTEGER NOT NULL,
+  MinOptimumDistance INTEGER NOT NULL,
+  MaxOptimumDistance INTEGER NOT NULL,
+  MaxTargetingDistance INTEGER NOT NULL,
+  TLevel INTEGER NOT NULL,
+  RequiredShipClass TEXT NOT NULL,
+  UnitSize REAL NOT NULL,
+  MiningCycleLength INTEGER NOT NULL,
+  OrePerCycle REAL NOT NULL,
+  XarnCost INTEGER NOT NULL,
+  RubiesCost INTEGER NOT NULL,
+  DiamondsCost INTEGER NOT NULL,
+  DraconicCost INTEGER NOT NULL,
+  LithiumCost INTEGER NOT NULL,
+  UraniumCost INTEGER NOT NULL,
+  PlutoniumCost INTEGER NOT NULL,
+  NuclearWasteCost INTEGER NOT NULL,
+  Reserved INTEGER NOT NULL DEFAULT 0,
+  DamageType TEXT NOT NULL DEFAULT 'null'
+);
+
+CREATE TABLE Mission_Data(
+  ID INTEGER PRIMARY KEY,
+  Name TEXT NOT NULL,
+  Description TEXT NOT NULL,
+  CBE_Lvl_Req INTEGER NOT NULL,
+  Ship_Class_Req TEXT NOT NULL,
+  Item_Req TEXT NOT NULL DEFAULT 'Null',
+  Duration INTEGER NOT NULL,
+  Difficulty TEXT NOT NULL,
+  Locale_Sector TEXT NOT NULL DEFAULT 'Null',
+  Locale_System TEXT NOT NULL DEFAULT 'Null',
+  Target_Name TEXT NOT NULL DEFAULT 'Null',
+  Target_Ship_Class TEXT NOT NULL DEFAULT 'Null',
+  Bounty INTEGER NOT NULL DEFAULT 0,
+  Xarn_Reward INTEGER NOT NULL DEFAULT 0,
+  Ruby_Reward INTEGER NOT NULL DEFAULT 0,
+  Diamond_Reward INTEGER NOT NULL DEFAULT 0,
+  Draconic_Reward INTEGER NOT NULL DEFAULT 0,
+  Lithium_Reward INTEGER NOT NULL DEFAULT 0,
+  Platinum_Reward INTEGER NOT NULL DEFAULT 0,
+  Uranium_Reward INTEGER NOT NULL DEFAULT 0,
+  Plutonium_Reward INTEGER NOT NULL DEFAULT 0,
+  Nuclear_Waste_Reward INTEGER NOT NULL DEFAULT 0,
+  CEXP_Reward INTEGER NOT NULL DEFAULT 0,
+  Item_Reward TEXT NOT NULL DEFAULT '0',
+  Type TEXT NOT NULL
+);
+
+CREATE TABLE Msg_Data(ID INTEGER PRIMARY KEY, Text TEXT NOT NULL);
+CREATE TABLE Rank_Data(ID INTEGER PRIMARY KEY, Name TEXT NOT NULL);
+CREATE TABLE Race_Data(ID INTEGER PRIMARY KEY, Name TEXT NOT NULL);
+CREATE TABLE Dispo_Data(ID INTEGER PRIMARY KEY, Name TEXT NOT NULL);
+
+CREATE TABLE Equipment_Data(
+  ID INTEGER PRIMARY KEY,
+  Name TEXT NOT NULL,
+  Description TEXT NOT NULL,
+  Category TEXT NOT NULL DEFAULT '',
+  Maker TEXT NOT NULL DEFAULT '',
+  TLevel INTEGER NOT NULL DEFAULT 0,
+  Strength REAL NOT NULL DEFAULT 0,
+  MaxStrength REAL NOT NULL DEFAULT 0,
+  Regeneration REAL NOT NULL DEFAULT 0,
+  DamageType TEXT NOT NULL DEFAULT 'null',
+  MinDamage REAL NOT NULL DEFAULT 0,
+  MaxDamage REAL NOT NULL DEFAULT 0,
+  DefenseValue INTEGER NOT NULL DEFAULT 0,
+  UnitSize REAL NOT NULL,
+  XarnCost INTEGER NOT NULL DEFAULT 0,
+  RubiesCost INTEGER NOT NULL DEFAULT 0,
+  DiamondsCost INTEGER NOT NULL DEFAULT 0,
+  DraconicCost INTEGER NOT NULL DEFAULT 0,
+  LithiumCost INTEGER NOT NULL DEFAULT 0,
+  UraniumCost INTEGER NOT NULL DEFAULT 0,
+  PlutoniumCost INTEGER NOT NULL DEFAULT 0,
+  NuclearWasteCost INTEGER NOT NULL DEFAULT 0,
+  Note TEXT NOT NULL DEFAULT '',
+  CEXP_Reward INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE Name_DB(ID INTEGER PRIMARY KEY, Part TEXT NOT NULL);
+
+-- One table read in two layouts: the tradeable resources use columns 1-4 and
+-- 13, the ores mined from asteroids use columns 1-13.
+CREATE TABLE Resource_Data(
+  ID INTEGER PRIMARY KEY,
+  Name TEXT NOT NULL,
+  Description TEXT NOT NULL,
+  UnitSize REAL NOT NULL,
+  Note TEXT NOT NULL DEFAULT '',
+  Grade INTEGER NOT NULL DEFAULT 0,
+  OreValue REAL NOT NULL DEFAULT 0,
+  OreClass TEXT NOT NULL DEFAULT '',
+  OName TEXT NOT NULL DEFAULT '',
+  Hardness INTEGER NOT NULL DEFAULT 0,
+  MinYield INTEGER NOT NULL DEFAULT 0,
+  MaxYield INTEGER NOT NULL DEFAULT 0,
+  Density REAL NOT NULL DEFAULT 0,
+  UnitCost INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE Planet_Names(ID INTEGER PRIMARY KEY, Name TEXT NOT NULL);

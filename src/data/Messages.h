@@ -1,0 +1,9 @@
+#pragma once
+
+// Message texts: most of what the screens say is a numbered row of Msg_Data.
+
+#include <string>
+
+// The text of message `number`, read afresh from the reference database; an
+// empty text (and a problem report) when the number has no row.
+std::string getMsgText(int number);

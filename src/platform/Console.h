@@ -1,0 +1,39 @@
+#pragma once
+
+// The console: the one place that reads the player's answers and that clears
+// or pauses the screen. Answers are read token by token from standard input
+// ("3 4" answers two questions). Pausing and clearing only act on a terminal,
+// so a script of answers on standard input holds nothing but answers.
+
+#include <string>
+
+namespace console {
+
+// Thrown by a read at the end of standard input: the game then ends at once,
+// as a quit would, saving nothing.
+struct InputClosed {};
+
+// Reads the next token as a whole number. Returns false, with the token
+// discarded and value untouched, when the token is not a number or does not
+// fit in 32 bits. Throws InputClosed at the end of input.
+bool readInt(int& value);
+
+// Reads the next non-blank character; the rest of its token stays in the input
+// ("yes" answers 'y' and leaves "es"). Throws InputClosed at the end of input.
+char readChar();
+
+// Reads the rest of the current line (after skipping blanks and line ends),
+// for free-text answers such as a name. Throws InputClosed at the end of input.
+std::string readLine();
+
+// "Pause": prints "Press Enter to continue . . ." and, on a terminal, waits
+// for Enter.
+void pause();
+
+// "CLS": clears a terminal; prints nothing when output is not a terminal.
+void clear();
+
+// Whether standard input / output are terminals. Tests may override them.
+void setTerminal(bool input, bool output);
+
+}

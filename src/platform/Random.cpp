@@ -1,0 +1,35 @@
+#include "platform/Random.h"
+
+#include "platform/Settings.h"
+
+#include <ctime>
+
+namespace {
+// The classic portable linear congruential generator; its state is the only
+// thing a replay needs.
+std::uint32_t state = 1;
+}
+
+
+
+void kdSrand(std::uint32_t seed)
+{
+  state = seed;
+}
+
+
+
+int kdRand()
+{
+  state = state * 1103515245u + 12345u;
+  return static_cast<int>((state / 65536u) % 32768u);
+}
+
+
+
+std::uint32_t startSeed()
+{
+  if(auto seed = settings::seed())
+    return *seed;
+  return static_cast<std::uint32_t>(std::time(nullptr));
+}

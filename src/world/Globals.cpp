@@ -1,0 +1,26 @@
+#include "world/Globals.h"
+
+#include "data/ProblemLog.h"
+
+// In order of construction; destruction runs the other way.
+namespace belts { DataStore gDataStore; }
+namespace battle { Menu gMenu; }
+BugReport gBugReport;
+Database gDatabase;
+namespace defenses { DataStore gDataStore; }
+namespace player { DataStore gDataStore; }
+namespace player { Menu gMenu; }
+namespace world { DataStore gDataStore; }
+namespace world { Menu gMenu; }
+namespace mainmenu { Menu gMenu; }
+Database gSaveProbeDatabase;
+namespace mining { Menu gMenu; }
+namespace missions { DataStore gDataStore; }
+namespace screens { DataStore gDataStore; }
+Database gMissionBoardDatabase;
+namespace names { DataStore gDataStore; }
+namespace ships { DataStore gDataStore; }
+namespace ships { Menu gMenu; }
+namespace storage { DataStore gDataStore; }
+namespace storage { Menu gMenu; }
+namespace weapons { DataStore gDataStore; }

@@ -1,0 +1,35 @@
+#pragma once
+
+// The game state: global objects that live for the whole run. They are all
+// defined in Globals.cpp, in one translation unit, so they are built in the
+// order listed there and destroyed in the reverse order after main returns.
+// Nothing rebuilds them: a new game or a load writes into the existing ones.
+//
+// Each module that reads reference rows has its own DataStore, and each that
+// shows screens its own Menu, named gDataStore and gMenu inside the module's
+// namespace, so no module sees another's cursors, answers or flags.
+
+#include "data/Database.h"
+#include "data/DataStore.h"
+#include "ui/Menu.h"
+
+namespace belts { extern DataStore gDataStore; }        // asteroid generation
+namespace battle { extern Menu gMenu; }                 // battle and fire screens
+extern Database gDatabase;                              // reference reads, load and save
+namespace defenses { extern DataStore gDataStore; }     // planetary defenses and shields
+namespace player { extern DataStore gDataStore; }       // missions accepted, opponents, loot
+namespace player { extern Menu gMenu; }                 // the new captain's picks, clone search
+namespace world { extern DataStore gDataStore; }        // planet names, market, offices
+namespace world { extern Menu gMenu; }                  // travel lists, orbit, station screens
+namespace mainmenu { extern Menu gMenu; }               // main and game menus
+extern Database gSaveProbeDatabase;                     // "Continue Game"'s test for a save
+namespace mining { extern Menu gMenu; }                 // asteroid mining
+namespace missions { extern DataStore gDataStore; }     // mission loading
+namespace screens { extern DataStore gDataStore; }      // message texts, information screens
+extern Database gMissionBoardDatabase;                  // the mission offices' row counts
+namespace names { extern DataStore gDataStore; }        // the name generator
+namespace ships { extern DataStore gDataStore; }        // ships and cargo
+namespace ships { extern Menu gMenu; }                  // spreads, movement, cargo screens
+namespace storage { extern DataStore gDataStore; }      // ship storage
+namespace storage { extern Menu gMenu; }
+namespace weapons { extern DataStore gDataStore; }      // installed weapons
