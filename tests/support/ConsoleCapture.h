@@ -1,0 +1,27 @@
+#pragma once
+
+// Runs screen code against a script of answers: while it lives, standard input
+// reads from the script and standard output goes to a buffer.
+
+#include <iostream>
+#include <sstream>
+#include <string>
+
+class ConsoleCapture {
+public:
+  explicit ConsoleCapture(const std::string& answers = "");
+  ~ConsoleCapture();
+  ConsoleCapture(const ConsoleCapture&) = delete;
+  ConsoleCapture& operator=(const ConsoleCapture&) = delete;
+
+  // Everything printed so far.
+  std::string output() const { return out.str(); }
+  // What is left of the script, unread.
+  std::string remainingInput();
+
+private:
+  std::istringstream in;
+  std::ostringstream out;
+  std::streambuf* oldIn;
+  std::streambuf* oldOut;
+};
