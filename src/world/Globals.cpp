@@ -10,8 +10,10 @@ Database gDatabase;
 namespace defenses { DataStore gDataStore; }
 namespace player { DataStore gDataStore; }
 namespace player { Menu gMenu; }
+NameParts gNameParts;
 namespace world { DataStore gDataStore; }
 namespace world { Menu gMenu; }
+World gWorld;
 namespace mainmenu { Menu gMenu; }
 Database gSaveProbeDatabase;
 namespace mining { Menu gMenu; }
@@ -19,6 +21,7 @@ namespace missions { DataStore gDataStore; }
 namespace screens { DataStore gDataStore; }
 Database gMissionBoardDatabase;
 namespace names { DataStore gDataStore; }
+const std::array<std::string, 10> gRomanNumerals{"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
 namespace ships { DataStore gDataStore; }
 namespace ships { Menu gMenu; }
 namespace storage { DataStore gDataStore; }

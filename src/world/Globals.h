@@ -12,6 +12,11 @@
 #include "data/Database.h"
 #include "data/DataStore.h"
 #include "ui/Menu.h"
+#include "world/NameParts.h"
+#include "world/World.h"
+
+#include <array>
+#include <string>
 
 namespace belts { extern DataStore gDataStore; }        // asteroid generation
 namespace battle { extern Menu gMenu; }                 // battle and fire screens
@@ -19,8 +24,10 @@ extern Database gDatabase;                              // reference reads, load
 namespace defenses { extern DataStore gDataStore; }     // planetary defenses and shields
 namespace player { extern DataStore gDataStore; }       // missions accepted, opponents, loot
 namespace player { extern Menu gMenu; }                 // the new captain's picks, clone search
+extern NameParts gNameParts;                            // the name generator's working store
 namespace world { extern DataStore gDataStore; }        // planet names, market, offices
 namespace world { extern Menu gMenu; }                  // travel lists, orbit, station screens
+extern World gWorld;                                    // planets, stations, travel slots
 namespace mainmenu { extern Menu gMenu; }               // main and game menus
 extern Database gSaveProbeDatabase;                     // "Continue Game"'s test for a save
 namespace mining { extern Menu gMenu; }                 // asteroid mining
@@ -28,6 +35,7 @@ namespace missions { extern DataStore gDataStore; }     // mission loading
 namespace screens { extern DataStore gDataStore; }      // message texts, information screens
 extern Database gMissionBoardDatabase;                  // the mission offices' row counts
 namespace names { extern DataStore gDataStore; }        // the name generator
+extern const std::array<std::string, 10> gRomanNumerals;  // "I" to "X", for belt names
 namespace ships { extern DataStore gDataStore; }        // ships and cargo
 namespace ships { extern Menu gMenu; }                  // spreads, movement, cargo screens
 namespace storage { extern DataStore gDataStore; }      // ship storage

@@ -1,0 +1,136 @@
+#include "world/Planet.h"
+
+#include "data/Messages.h"
+#include "platform/Random.h"
+#include "world/Globals.h"
+
+#include <iostream>
+#include <sstream>
+
+namespace {
+void modifyPopulation(std::int64_t& population, std::int64_t amount, const std::string& op)
+{
+  if(op == "set")
+    population = amount;
+  else if(op == "add")
+    population += amount;
+  else if(op == "sub")
+    population -= amount;
+}
+
+// Thousands, millions, billions or trillions, chosen by the number of
+// characters the population takes when written out.
+std::string formatPopulation(std::int64_t population)
+{
+  std::size_t digits = std::to_string(population).size();
+  float reciprocal = 0;
+  std::string letter = " ";
+  if(digits >= 4 && digits <= 6)
+  {
+    reciprocal = 1.0f / 1e3f;
+    letter = "K";
+  }
+  else if(digits >= 7 && digits <= 9)
+  {
+    reciprocal = 1.0f / 1e6f;
+    letter = "M";
+  }
+  else if(digits >= 10 && digits <= 12)
+  {
+    reciprocal = 1.0f / 1e9f;
+    letter = "B";
+  }
+  else if(digits >= 13 && digits <= 16)
+  {
+    reciprocal = 1.0f / 1e12f;
+    letter = "T";
+  }
+  float value = static_cast<float>(population) * reciprocal;
+  // A stream of its own, so the console's fixed two decimals do not apply.
+  std::ostringstream text;
+  text << value << " " << letter;
+  return text.str();
+}
+}
+
+
+
+Planet::Planet(int id, const std::string& name, const std::string& disposition,
+  const std::string& affiliation, const std::string& race)
+  : ID(id), Name(name), Disposition(disposition), Affiliation(affiliation), Race(race)
+{
+}
+
+
+
+void Planet::modifyCurrentPop(std::int64_t amount, const std::string& op)
+{
+  modifyPopulation(Current_Pop, amount, op);
+}
+
+
+
+void Planet::modifyMaxPop(std::int64_t amount, const std::string& op)
+{
+  modifyPopulation(Max_Pop, amount, op);
+}
+
+
+
+std::string Planet::formatCurrentPop() const
+{
+  return formatPopulation(Current_Pop);
+}
+
+
+
+std::string Planet::formatMaxPop() const
+{
+  return formatPopulation(Max_Pop);
+}
+
+
+
+void Planet::addInstallation(bool bDefense, int defenseId, bool bShield, int shieldId)
+{
+  if(bDefense)
+  {
+    defenses.emplace_back();
+    defenses.back().initFromEquipment(defenseId);
+  }
+  else if(bShield)
+  {
+    shields.emplace_back();
+    shields.back().initFromEquipment(shieldId);
+  }
+}
+
+
+
+void Planet::generateBelts()
+{
+  int count = kdRand() % 11;
+  for(int b = 1; b <= count; ++b)
+  {
+    int cap = kdRand() % 13 + 3;
+    int roll = kdRand();
+    float size = static_cast<float>(cap) * (static_cast<float>(roll) / 0.6687143f + 1000.0f) * 46.0f * 0.5f;
+    std::string name = Name + " Asteroid Belt " + gRomanNumerals[b - 1];
+    addAsteroidBelt(cap, false, name, size);
+  }
+}
+
+
+
+void Planet::addAsteroidBelt(int cap, bool bRestored, const std::string& name, float size)
+{
+  if(bRestored)
+  {
+    belts.emplace_back(name, true, size);
+    return;
+  }
+  belts.emplace_back(name, cap, false, size);
+  std::cout << getMsgText(2047) << " " << name << std::endl;
+  belts.back().generateAsteroids();
+  std::cout << getMsgText(2048) << std::endl << std::endl;
+}

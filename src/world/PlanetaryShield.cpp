@@ -1,0 +1,30 @@
+#include "world/PlanetaryShield.h"
+
+#include "world/Globals.h"
+
+
+
+void PlanetaryShield::initFromEquipment(int id)
+{
+  defenses::gDataStore.loadTable(id, "Equipment_Data", "select from");
+  const EquipmentDataRow& row = DataStore::first(defenses::gDataStore.equipmentRows);
+  equipmentId = id;
+  strength = row.Strength;
+  maxStrength = row.MaxStrength;
+  regenerationRate = row.Regeneration;
+  name = row.Name;
+  technologyLevel = row.TLevel;
+  bDisabled = false;
+}
+
+
+
+void PlanetaryShield::modifyStrength(float value, const std::string& op)
+{
+  if(op == "add")
+    strength += value;
+  else if(op == "sub")
+    strength -= value;
+  else if(op == "set")
+    strength = value;
+}

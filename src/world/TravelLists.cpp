@@ -1,0 +1,144 @@
+#include "world/TravelLists.h"
+
+#include "pilots/Player.h"
+#include "ui/Menu.h"
+#include "world/World.h"
+
+#include <algorithm>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+
+namespace {
+std::string twoDecimals(float value)
+{
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(2) << value;
+  return text.str();
+}
+
+const Relationship* findRelationship(const Player& player, const std::string& faction)
+{
+  auto found = std::find_if(player.relationships.begin(), player.relationships.end(),
+    [&faction](const Relationship& relation) { return relation.getRecordName() == faction; });
+  return found == player.relationships.end() ? nullptr : &*found;
+}
+
+// The player's standing with a faction, or "Unknown" when he has not met it.
+void printAffiliation(const Player& player, const std::string& faction, const std::string& statusLabel)
+{
+  if(const Relationship* relation = findRelationship(player, faction))
+  {
+    std::cout << "Affiliation:\t\t" << faction << std::endl;
+    std::cout << statusLabel << relation->getAffinityName() << std::endl;
+  }
+  else
+    std::cout << "Affiliation:\t\tUnknown" << std::endl;
+}
+
+// "0) Cancel" and the slots numbered from 1; then reads the pick. Returns
+// the slot index, or -1 for a cancel or an answer out of range.
+template <class Slot>
+int readSlotPick(Menu& menu, const std::vector<Slot>& slots)
+{
+  printOption(0, "Cancel");
+  for(menu.loopIndex = 1; menu.loopIndex <= static_cast<int>(slots.size()); ++menu.loopIndex)
+    printOption(menu.loopIndex, slots[static_cast<std::size_t>(menu.loopIndex - 1)].getName());
+  int pick = menu.readChoiceInRange(">", 0, static_cast<int>(slots.size()), 0);
+  return pick - 1;
+}
+
+void printPlanet(const Planet& planet, const Player& player)
+{
+  std::cout << "Displaying known information:" << std::endl;
+  std::cout << "Planet Name:\t\t" << planet.getName() << std::endl;
+  std::cout << "Planet EKS Rating:\t\t" << twoDecimals(planet.getEks()) << std::endl;
+  std::cout << "Planet Population:\t\t" << planet.formatCurrentPop() << "/" << planet.formatMaxPop() << std::endl;
+  printAffiliation(player, planet.getAffiliation(), "Relation Status:\t\t");
+
+  std::cout << "Planet Defenses:" << std::endl;
+  for(std::size_t k = 0; k < planet.defenses.size(); ++k)
+  {
+    const PlanetaryDefense& defense = planet.defenses[k];
+    std::cout << "Defensive Structure " << k << ":\t\t" << std::endl;
+    std::cout << "Defense Name:\t\t" << defense.getName() << std::endl;
+    std::cout << "Defense Integrity:\t" << twoDecimals(defense.integrity) << std::endl << std::endl;
+  }
+  if(planet.defenses.empty())
+    std::cout << "No defenses detected." << std::endl << std::endl;
+
+  std::cout << "Planet Shields:" << std::endl;
+  for(std::size_t k = 0; k < planet.shields.size(); ++k)
+  {
+    const PlanetaryShield& shield = planet.shields[k];
+    std::cout << "Planetary Shield " << k << ":\t\t" << std::endl;
+    std::cout << "Module Name:\t\t" << shield.getName() << std::endl;
+    std::cout << "Shield Strength:\t" << twoDecimals(shield.strength) << std::endl << std::endl;
+  }
+  if(planet.shields.empty())
+    std::cout << "No shields detected." << std::endl << std::endl;
+}
+
+void printStation(const Station& station, const Player& player)
+{
+  std::cout << "Displaying known information:" << std::endl;
+  std::cout << "Station Name:\t\t" << station.getName() << std::endl;
+  std::cout << "Station Level:\t\t" << station.sLevel << std::endl;
+  std::cout << "Technology Level:\t" << station.tLevel << std::endl;
+  printAffiliation(player, station.getAffiliation(), "Relation Status:\t");
+  std::cout << "Cost Multiplier:\t" << twoDecimals(station.getCostMultiplier()) << std::endl << std::endl;
+}
+
+bool confirmTrip(Menu& menu, const std::string& question)
+{
+  std::cout << question << std::endl;
+  std::cout << "(Y/y)es|(N/n)o" << std::endl;
+  return menu.readYesNo(">");
+}
+}
+
+
+
+int pickPlanetToVisit(Menu& menu, std::vector<Planet> slots, const Player& player)
+{
+  if(slots.empty())
+  {
+    std::cout << "No planets are within range." << std::endl;
+    return -1;
+  }
+  std::cout << "Please choose one of the following planets to travel to:" << std::endl;
+  int i = readSlotPick(menu, slots);
+  std::cout << std::endl;
+  if(i < 0)
+    return -1;
+  printPlanet(slots[static_cast<std::size_t>(i)], player);
+  return confirmTrip(menu, "Are you sure you wish to travel to this planet?") ? i : -1;
+}
+
+
+
+int pickStationToVisit(Menu& menu, std::vector<Station> slots, Player& player, World& world)
+{
+  if(slots.empty())
+  {
+    std::cout << "No stations are within range." << std::endl;
+    return -1;
+  }
+  std::cout << "Please choose one of the following stations to travel to:" << std::endl;
+  int i = readSlotPick(menu, slots);
+  if(i < 0)
+    return -1;
+
+  std::string name = slots[static_cast<std::size_t>(i)].getName();
+  auto found = std::find_if(world.stations.begin(), world.stations.end(),
+    [&name](const Station& station) { return station.getName() == name; });
+  if(found == world.stations.end())
+  {
+    world.createStation(name, player);
+    found = world.stations.end() - 1;
+  }
+  int j = static_cast<int>(found - world.stations.begin());
+
+  printStation(*found, player);
+  return confirmTrip(menu, "Are you sure you wish to travel to this station?") ? j : -1;
+}
