@@ -10,8 +10,12 @@ Database gDatabase;
 namespace defenses { DataStore gDataStore; }
 namespace player { DataStore gDataStore; }
 namespace player { Menu gMenu; }
+Mission gBlankMission;
+Relationship gBlankRelationship;
 namespace world { DataStore gDataStore; }
 namespace world { Menu gMenu; }
+Player gPlayer;
+Opponent gOpponent;
 namespace mainmenu { Menu gMenu; }
 Database gSaveProbeDatabase;
 namespace mining { Menu gMenu; }

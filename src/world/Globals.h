@@ -11,6 +11,10 @@
 
 #include "data/Database.h"
 #include "data/DataStore.h"
+#include "pilots/Mission.h"
+#include "pilots/Opponent.h"
+#include "pilots/Player.h"
+#include "pilots/Relationship.h"
 #include "ui/Menu.h"
 
 namespace belts { extern DataStore gDataStore; }        // asteroid generation
@@ -19,8 +23,12 @@ extern Database gDatabase;                              // reference reads, load
 namespace defenses { extern DataStore gDataStore; }     // planetary defenses and shields
 namespace player { extern DataStore gDataStore; }       // missions accepted, opponents, loot
 namespace player { extern Menu gMenu; }                 // the new captain's picks, clone search
+extern Mission gBlankMission;                           // copied for each mission taken
+extern Relationship gBlankRelationship;                 // copied for each faction met
 namespace world { extern DataStore gDataStore; }        // planet names, market, offices
 namespace world { extern Menu gMenu; }                  // travel lists, orbit, station screens
+extern Player gPlayer;                                  // the captain; a new game or a load fills it
+extern Opponent gOpponent;                              // the opponent of the current battle
 namespace mainmenu { extern Menu gMenu; }               // main and game menus
 extern Database gSaveProbeDatabase;                     // "Continue Game"'s test for a save
 namespace mining { extern Menu gMenu; }                 // asteroid mining
