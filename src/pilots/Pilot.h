@@ -11,6 +11,8 @@
 #include <string>
 
 struct Pilot : Ship {
+  // The pilot's own name and rank; these hide the ship's getName and
+  // setName, which stay reachable as Ship::getName and Ship::setName.
   std::string getName() const { return name; }
   void setName(const std::string& text) { name = text; }
   std::string getRank() const { return rank; }

@@ -1,6 +1,6 @@
 #include "pilots/Player.h"
 
-#include "pilots/CounterOp.h"
+#include "ships/OperationWord.h"
 
 
 
@@ -14,7 +14,7 @@ Player::Player()
 
 void Player::changeCexpLvl(int amount, const std::string& op)
 {
-  applyCounterOp(CEXPLvl, amount, op);
+  applyOperationWord(CEXPLvl, amount, op);
 }
 
 
