@@ -4,8 +4,9 @@
 // connection and its statements; the game keeps three (see Globals.h).
 //
 // No operation throws. Each takes the caller's failure flag and sets it when
-// any of its steps failed (it is never cleared by a later step that worked),
-// and every failing step writes one report to the problem log.
+// any of its steps failed; no operation ever clears it, so a caller starts it
+// false and one flag can follow a whole open-read-close sequence. Every
+// failing step writes one report to the problem log.
 //
 // The reference database is opened read-only and the save file without
 // creating it, so a missing file is an error and never a new empty file.
@@ -103,6 +104,9 @@ private:
   void readFirstText(bool& failed, std::vector<std::string>& rows, bool isMessage);
 
   void open(const char* file, int flags, bool& failed);
+  // Prepares query into statement; false (with a report) when there is no
+  // query or it does not prepare.
+  bool prepareQuery(bool& failed);
 
 private:
   sqlite3* connection = nullptr;
@@ -126,3 +130,7 @@ private:
   std::vector<ResourceRow> resourceRows;
   std::vector<OreRow> oreRows;
 };
+
+// Why the reference database in the working directory cannot be read (it is
+// missing, unreadable or not a reference database), or "" when it can.
+std::string referenceDatabaseProblem();

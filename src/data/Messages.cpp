@@ -1,0 +1,14 @@
+#include "data/Messages.h"
+
+#include "world/Globals.h"
+
+
+
+std::string getMsgText(int number)
+{
+  // The game only shows positive numbers; 0 would read the whole table.
+  if(number < 1)
+    return "";
+  screens::gDataStore.loadTable(number, "Msg_Data", "select from");
+  return screens::gDataStore.getLoadedMsgText();
+}

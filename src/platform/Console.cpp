@@ -1,0 +1,138 @@
+#include "platform/Console.h"
+
+#include <cctype>
+#include <climits>
+#include <iostream>
+#include <limits>
+#include <optional>
+#include <unistd.h>
+
+namespace {
+// Overrides of the terminal test, for tests that script the console.
+std::optional<bool> inputIsTerminal;
+std::optional<bool> outputIsTerminal;
+
+bool inputTerminal()
+{
+  if(!inputIsTerminal)
+    inputIsTerminal = isatty(STDIN_FILENO) != 0;
+  return *inputIsTerminal;
+}
+
+bool outputTerminal()
+{
+  if(!outputIsTerminal)
+    outputIsTerminal = isatty(STDOUT_FILENO) != 0;
+  return *outputIsTerminal;
+}
+
+// Skips blanks and line ends; throws when nothing but them is left.
+void skipBlanks()
+{
+  std::cin.clear();
+  for(;;) {
+    int c = std::cin.peek();
+    if(c == EOF)
+      throw console::InputClosed{};
+    if(!std::isspace(c))
+      return;
+    std::cin.get();
+  }
+}
+
+// Drops the rest of a token that could not be read.
+void discardToken()
+{
+  for(int c = std::cin.peek(); c != EOF && !std::isspace(c); c = std::cin.peek())
+    std::cin.get();
+}
+}
+
+
+
+bool console::readInt(int& value)
+{
+  skipBlanks();
+  // Read a number the way formatted extraction does: an optional sign, then
+  // digits up to the first character that cannot continue it, which stays in
+  // the input. Unlike extraction, a bad token is dropped instead of leaving
+  // the stream failed, so the next question is still asked.
+  bool negative = false;
+  int c = std::cin.peek();
+  if(c == '+' || c == '-') {
+    negative = (c == '-');
+    std::cin.get();
+  }
+  long long number = 0;
+  bool anyDigit = false;
+  bool tooLarge = false;
+  for(c = std::cin.peek(); c != EOF && std::isdigit(c); c = std::cin.peek()) {
+    std::cin.get();
+    anyDigit = true;
+    if(!tooLarge) {
+      number = number * 10 + (c - '0');
+      tooLarge = number > static_cast<long long>(INT_MAX) + 1;
+    }
+  }
+  if(negative)
+    number = -number;
+  if(!anyDigit || tooLarge || number > INT_MAX || number < INT_MIN) {
+    discardToken();
+    return false;
+  }
+  value = static_cast<int>(number);
+  return true;
+}
+
+
+
+char console::readChar()
+{
+  skipBlanks();
+  return static_cast<char>(std::cin.get());
+}
+
+
+
+std::string console::readLine()
+{
+  skipBlanks();
+  std::string line;
+  std::getline(std::cin, line);
+  if(!line.empty() && line.back() == '\r')
+    line.pop_back();
+  return line;
+}
+
+
+
+void console::pause()
+{
+  std::cout << "Press Enter to continue . . ." << std::endl;
+  if(!inputTerminal())
+    return;
+  // Wait for a fresh Enter: what was typed ahead on the answered line does not
+  // count as the key press.
+  std::cin.clear();
+  std::streamsize pending = std::cin.rdbuf()->in_avail();
+  if(pending > 0)
+    std::cin.ignore(pending);
+  if(!std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n'))
+    throw InputClosed{};
+}
+
+
+
+void console::clear()
+{
+  if(outputTerminal())
+    std::cout << "\033[2J\033[H" << std::flush;
+}
+
+
+
+void console::setTerminal(bool input, bool output)
+{
+  inputIsTerminal = input;
+  outputIsTerminal = output;
+}

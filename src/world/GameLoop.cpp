@@ -1,0 +1,86 @@
+#include "world/GameLoop.h"
+
+#include "data/Database.h"
+#include "platform/Console.h"
+#include "platform/Random.h"
+#include "ui/Menu.h"
+#include "world/Globals.h"
+#include "world/MainMenu.h"
+
+#include <filesystem>
+#include <iomanip>
+#include <iostream>
+
+namespace {
+// "2) Continue Game": tests the save file for a saved player. Returns true
+// when a game was loaded and the game loop should start.
+bool continueGame()
+{
+  bool failed = false;
+  gSaveProbeDatabase.openSaveDatabase(failed);
+  if(failed) {
+    printMsg(2018);
+    clearScreen(true);
+    return false;
+  }
+  int players = gSaveProbeDatabase.countRows(failed, "Player_Data");
+  if(failed)
+    printMsg(2018);
+  else if(players == 0)
+    printMsg(2017);
+  else {
+    // Loading a saved game is not part of the game yet.
+    printMsg(2001);
+  }
+  clearScreen(true);
+  gSaveProbeDatabase.close(failed);
+  return false;
+}
+
+
+
+// Shows the game menu and carries out each choice until the player quits.
+void runGameLoop()
+{
+  for(;;) {
+    int pendingChoice = chooseGameMenuOption(mainmenu::gMenu);
+    console::clear();
+    switch(pendingChoice) {
+      case 8:
+        return;
+      default:
+        // Not part of the game yet.
+        printMsg(2001);
+        break;
+    }
+  }
+}
+}
+
+
+
+int runGame()
+{
+  kdSrand(startSeed());
+  std::cout << std::fixed << std::setprecision(2);
+
+  std::string problem = referenceDatabaseProblem();
+  if(!problem.empty()) {
+    std::error_code ignored;
+    std::cerr << "Kestrevaldine cannot start: the reference database kdDatabase.sqlite in "
+      << std::filesystem::current_path(ignored).string() << " cannot be read (" << problem << ")." << std::endl;
+    return 1;
+  }
+  std::cout << "\n";
+
+  for(;;) {
+    int choice = chooseMainMenuOption(mainmenu::gMenu);
+    console::clear();
+    if(choice == 3)
+      return 0;
+    if(choice == 1 || continueGame())
+      break;
+  }
+  runGameLoop();
+  return 0;
+}
