@@ -10,10 +10,14 @@ Database gDatabase;
 namespace defenses { DataStore gDataStore; }
 namespace player { DataStore gDataStore; }
 namespace player { Menu gMenu; }
+Mission gBlankMission;
+Relationship gBlankRelationship;
 NameParts gNameParts;
 namespace world { DataStore gDataStore; }
 namespace world { Menu gMenu; }
 World gWorld;
+Player gPlayer;
+Opponent gOpponent;
 namespace mainmenu { Menu gMenu; }
 Database gSaveProbeDatabase;
 namespace mining { Menu gMenu; }

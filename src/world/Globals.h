@@ -11,6 +11,10 @@
 
 #include "data/Database.h"
 #include "data/DataStore.h"
+#include "pilots/Mission.h"
+#include "pilots/Opponent.h"
+#include "pilots/Player.h"
+#include "pilots/Relationship.h"
 #include "ui/Menu.h"
 #include "world/NameParts.h"
 #include "world/World.h"
@@ -24,10 +28,14 @@ extern Database gDatabase;                              // reference reads, load
 namespace defenses { extern DataStore gDataStore; }     // planetary defenses and shields
 namespace player { extern DataStore gDataStore; }       // missions accepted, opponents, loot
 namespace player { extern Menu gMenu; }                 // the new captain's picks, clone search
+extern Mission gBlankMission;                           // copied for each mission taken
+extern Relationship gBlankRelationship;                 // copied for each faction met
 extern NameParts gNameParts;                            // the name generator's working store
 namespace world { extern DataStore gDataStore; }        // planet names, market, offices
 namespace world { extern Menu gMenu; }                  // travel lists, orbit, station screens
 extern World gWorld;                                    // planets, stations, travel slots
+extern Player gPlayer;                                  // the captain; a new game or a load fills it
+extern Opponent gOpponent;                              // the opponent of the current battle
 namespace mainmenu { extern Menu gMenu; }               // main and game menus
 extern Database gSaveProbeDatabase;                     // "Continue Game"'s test for a save
 namespace mining { extern Menu gMenu; }                 // asteroid mining

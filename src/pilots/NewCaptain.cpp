@@ -1,0 +1,135 @@
+#include "pilots/NewCaptain.h"
+
+#include "pilots/ExperienceLevel.h"
+#include "pilots/Player.h"
+#include "platform/Console.h"
+#include "ui/Menu.h"
+#include "world/Globals.h"
+
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+// One starting pick: its heading message, its options numbered on from the
+// first ID, and its prompt. The first option is also the default.
+struct StartingPick {
+  int headingMsg;
+  int firstId;
+  std::vector<std::string> options;
+  std::string prompt;
+};
+
+const StartingPick shipPick{3, 1,
+  {"Arcon", "Osprey", "Rifter", "Incurses", "Morgul"}, ">"};
+const StartingPick laserPick{4, 1,
+  {"Low-Tech Phaser Array", "Ion-Particle Blaster", "50mm Suspended Coil Laser Cannon",
+   "50mm Omega Cannon Prototype", "50mm High-Output Ion Blaster", "Lightron Blaster"}, "> "};
+const StartingPick missilePick{10, 31,
+  {"Calamity Lite Standard", "Ravager Lite", "Cruise Missile", "Warhawk Advanced Lite",
+   "Bloodhawk Lite", "Serpent Lite"}, ">"};
+const StartingPick bombPick{11, 102,
+  {"Destructor", "Neopryte", "Lite Gettysburg", "Nako Advanced"}, ">"};
+
+
+
+int runPick(Menu& menu, const StartingPick& pick)
+{
+  printMsg(pick.headingMsg);
+  printOptions(pick.options, pick.firstId);
+  int lastId = pick.firstId + static_cast<int>(pick.options.size()) - 1;
+  return menu.readChoiceInRange(pick.prompt, pick.firstId, lastId, pick.firstId);
+}
+
+
+
+// The name is the first word of the line typed; the whole line is taken from
+// the input, so a second word is not read as the answer to the ship pick.
+std::string askName()
+{
+  std::cout << "Please enter your name: " << std::endl << "> ";
+  std::istringstream line(console::readLine());
+  std::string name;
+  line >> name;
+  std::cout << std::endl << std::endl;
+  return name;
+}
+}
+
+
+
+void createNewPlayer(Player& player)
+{
+  Menu& menu = player::gMenu;
+  player.name = askName();
+
+  int shipId = pickStartingShipClass(menu);
+  clearScreen(false);
+  player.loadFromShipData(shipId);
+
+  int laserId = pickStartingLaser(menu);
+  clearScreen(false);
+  player.installWeapon(laserId, "laser");
+
+  int missileId = pickStartingMissile(menu);
+  clearScreen(false);
+  player.installWeapon(missileId, "missile");
+
+  int bombId = pickStartingBomb(menu);
+  clearScreen(false);
+  player.installWeapon(bombId, "bomb");
+
+  player.Xarn = 200;
+  player.Rubies = 120;
+  player.Diamonds = 100;
+  player.Draconic = 200;
+  player.Lithium = 160;
+  player.Uranium = 40;
+  player.Plutonium = 25;
+  player.Nuclear_Waste = 10;
+
+  // From CEXP 0 and no threshold yet: level 1, next level at 4599.
+  applyLevelStep(player.CEXPLvl, player.CEXP, player.CEXPTNL);
+
+  Mission firstMission = gBlankMission;
+  if(firstMission.loadFromRef(3))
+    player.activeMissions.push_back(firstMission);
+
+  for(const auto& [faction, affinity] : {std::pair{"Earth Alliance", 80},
+      std::pair{"Juslorth Empire", -100}, std::pair{"Sluikan Imperium", -85}}) {
+    Relationship relationship = gBlankRelationship;
+    relationship.name = faction;
+    relationship.affinity = affinity;
+    player.addRelationship(relationship);
+  }
+}
+
+
+
+int pickStartingShipClass(Menu& menu)
+{
+  return runPick(menu, shipPick);
+}
+
+
+
+int pickStartingLaser(Menu& menu)
+{
+  return runPick(menu, laserPick);
+}
+
+
+
+int pickStartingMissile(Menu& menu)
+{
+  return runPick(menu, missilePick);
+}
+
+
+
+int pickStartingBomb(Menu& menu)
+{
+  return runPick(menu, bombPick);
+}

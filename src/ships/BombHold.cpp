@@ -1,0 +1,7 @@
+#include "ships/BombHold.h"
+
+void BombHold::loadWeapon(const WeaponDataRow& row)
+{
+  weapon.loadBombData(row);
+  weight = truncateToInt(row.Weight);
+}

@@ -1,0 +1,218 @@
+#pragma once
+
+// The flying ship of every pilot: its stats, its hardpoints with their
+// weapons, its weapon spreads, the effects burning it, its cargo hold and its
+// place in a battle. One record serves the player, his wingmen, the opponent
+// and its escorts alike, so every rule works the same on each of them. It
+// copies by value, deeply: every hardpoint, spread, effect and stack with it.
+//
+// The five hardpoint kinds, with the numbers the screens and countHardpoints use:
+//   1 "laser"   laserBanks        LB  / ULB   (also "mining laser")
+//   2 "missile" missileTurrets    MT  / UMT
+//   3 "bomb"    bombHolds         BH  / UBH
+//   4 "rail"    railgunMounts     RM  / URM
+//   5 "heavy"   heavyWeaponsBays  HWB / UHWB
+// The count fields are what the ship was built with and the U fields how many
+// hold a weapon; every walk over the hardpoints goes by the lists themselves.
+
+#include "ships/BombHold.h"
+#include "ships/HardpointEntry.h"
+#include "ships/HeavyWeaponsBay.h"
+#include "ships/InventoryItem.h"
+#include "ships/LaserBank.h"
+#include "ships/Position.h"
+#include "ships/ShipRecord.h"
+#include "ships/StatusEffect.h"
+#include "ships/WeaponSlot.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// Spread slots 1 to 9; slot 9 is the temporary volley of every fire mode.
+constexpr int SPREAD_SLOTS = 9;
+
+struct Ship {
+  float getAPoints() const { return APoints; }
+  float getHPoints() const { return HPoints; }
+  float getMAPoints() const { return MAPoints; }
+  float getMHPoints() const { return MHPoints; }
+  float getMSPoints() const { return MSPoints; }
+  float getSPoints() const { return SPoints; }
+
+  // value with "add", "sub" or "set"; any other word changes nothing. Nothing
+  // clamps the points at 0 or at their maxima.
+  void modifyAPoints(float value, const std::string& op);
+  void modifyHPoints(float value, const std::string& op);
+  void modifyMAPoints(float value, const std::string& op);
+  void modifyMHPoints(float value, const std::string& op);
+  void modifyMSPoints(float value, const std::string& op);
+  void modifySPoints(float value, const std::string& op);
+  void modifyMCSpace(float value, const std::string& op);
+
+  int getMT() const { return MT; }
+  int getRM() const { return RM; }
+  int getWHP() const { return WHP; }
+  int getUMT() const { return UMT; }
+  int getURM() const { return URM; }
+  int getSID() const { return SID; }
+  int getMaxWeaponSpreads() const { return Max_Weapon_Spreads; }
+
+  void setTLevel(int value) { TLevel = value; }
+  void setLB(int value) { LB = value; }
+  void setULB(int value) { ULB = value; }
+  void setMT(int value) { MT = value; }
+  void setUMT(int value) { UMT = value; }
+  void setBH(int value) { BH = value; }
+  void setUBH(int value) { UBH = value; }
+  void setRM(int value) { RM = value; }
+  void setURM(int value) { URM = value; }
+  void setHWB(int value) { HWB = value; }
+  void setUHWB(int value) { UHWB = value; }
+  void setWHP(int value) { WHP = value; }
+  void setMInit(int value) { MInit = value; }
+  void setMaxWeaponSpreads(int value) { Max_Weapon_Spreads = value; }
+
+  const std::string& getClass() const { return Class; }
+  const std::string& getName() const { return Name; }
+  void setClass(const std::string& value) { Class = value; }
+  void setName(const std::string& value) { Name = value; }
+  void setLocation(const std::string& value) { Location = value; }
+
+  // Builds the ship from Ship_Data row `id`: full shields, armor and hull, the
+  // row's hardpoints (all empty, used counts 0), an empty hold's use, SID id,
+  // SSID and STID -1, Location "none". Spreads, effects, EMP and cargo stay.
+  // An ID without a row gives a blank ship (no name, no stats, no hardpoints)
+  // and false.
+  bool loadFromShipData(int id);
+
+  // --- Hardpoints ---
+
+  // Appends LB empty laser banks, MT missile turrets, BH bomb holds, RM
+  // railgun mounts and HWB heavy weapons bays, indexes from 0 within a kind.
+  // Neither empties the lists first nor changes the used counts.
+  void buildHardpoints();
+  // Installs Weapon_Data `weaponId` into the first empty hardpoint of kind
+  // ("laser", "missile", "bomb", "rail" or "heavy", exactly) and counts it as
+  // used. A full kind, any other kind text or a weapon without a row changes
+  // nothing and gives false.
+  bool installWeapon(int weaponId, const std::string& kind);
+  // Restores one saved hardpoint at the end of its kind's list ("laser" and
+  // "mining laser" both go to the laser banks), filled from Weapon_Data
+  // `weaponId`; EMPTY_WEAPON_ID, or an ID without a row, restores an empty
+  // one. The used counts stay. Any other kind appends nothing and gives false.
+  bool appendHardpoint(int hardpointIndex, int weaponId, const std::string& kind);
+  // The size of kind 1..5's list; 0 for any other number.
+  int countHardpoints(int kind) const;
+  // The damage type of the weapon in hardpoint i of a kind; empty for an
+  // index outside the list.
+  std::string getLaserDamageType(int i) const;
+  std::string getMissileDamageType(int i) const;
+  std::string getBombDamageType(int i) const;
+  std::string getRailDamageType(int i) const;
+  std::string getHeavyDamageType(int i) const;
+  // Over the laser banks that can mine: the longest cycle, the longest
+  // maximum range and the summed ore per cycle. False, with the outputs left
+  // alone, when no laser bank can mine.
+  bool getMiningLaserStats(int& cycleLength, int& maxRange, float& orePerCycle) const;
+
+  // --- Status effects and EMP ---
+
+  void addStatusEffect(int turns, const std::string& name, float value);
+  // Removes the effects with no turns left, keeping the order of the others.
+  // Returns how many are left.
+  int purgeExpiredEffects();
+  // An EMP hit: the shields drop to 0 and every hardpoint's weapon toggles
+  // (a disabled one comes back, any other is disabled for `turns`); the ship
+  // is under EMP for `turns`.
+  void applyEmp(int turns);
+
+  // --- Cargo hold ---
+  // Capacity rule: n units of space u each fit when n x u + cargoUsed <=
+  // MCSpace (float; exactly at the capacity fits), cargoUsed being brought up
+  // to date first. Units that do not fit are refused with a message, or, with
+  // destroyOverflow, destroyed one by one until the rest fits.
+
+  // cargoUsed = the sum of amount x isg2 over the hold.
+  void recomputeCargoUsed();
+  // Stores `amount` units of reference `id` by type: "Ship" (Ship_Data, always
+  // a new stack), "Resource" and "Ore" (Resource_Data), "Item", "PShield",
+  // "PDefense" and "Module" (Equipment_Data), "Weapon" (Weapon_Data); the
+  // others merge into the first stack of the same ID and type. False for any
+  // other type, an ID without a row, or when nothing was stored.
+  bool storeInCargoHold(int id, int amount, bool destroyOverflow, const std::string& type);
+  // A new goods stack at the end of the hold, under the capacity rule.
+  bool addCargoStack(int iid, int n, bool destroyOverflow, const std::string& type,
+    const std::string& name, float unit);
+  // On stack `index`: "add" n under the capacity rule; "sub" n (removing the
+  // stack when n >= its amount); "set" n with no check. False for any other
+  // word, an index outside the hold, or when nothing was added.
+  bool modifyCargoStack(int index, int n, bool destroyOverflow, const std::string& op,
+    const std::string& name);
+  // Erases stack `index` (nothing for an index outside the hold).
+  void removeCargoStack(int index);
+  // Appends a carried ship with its own stats, as a stack of one.
+  void storeShipInCargoHold(const std::string& type, const ShipRecord& record, int iid);
+
+  std::vector<HardpointEntry> scratchSpread;               // the spread being built
+  std::array<std::vector<HardpointEntry>, SPREAD_SLOTS> spreads;  // slot s at index s - 1
+  std::vector<BombHold> bombHolds;
+  std::vector<HeavyWeaponsBay> heavyWeaponsBays;
+  std::vector<LaserBank> laserBanks;
+  std::vector<WeaponSlot> missileTurrets;
+  std::vector<WeaponSlot> railgunMounts;
+  std::vector<StatusEffect> statusEffects;                 // in the order added
+  std::vector<InventoryItem> cargoHold;                    // in the order added
+  bool bEmp = false;           // under an EMP effect
+  bool bSpreadDone = false;    // the spread editor has completed a creation
+  HardpointEntry currentEntry; // the spread entry being fired now
+  float APoints = 0;
+  float MAPoints = 0;
+  float HPoints = 0;
+  float MHPoints = 0;
+  float SPoints = 0;
+  float MSPoints = 0;
+  int BH = 0;
+  int UBH = 0;
+  int HWB = 0;
+  int UHWB = 0;
+  int LB = 0;
+  int ULB = 0;
+  int MT = 0;
+  int UMT = 0;
+  int RM = 0;
+  int URM = 0;
+  int MInit = 0;               // km per move, and initiative in the turn order
+  int TLevel = 0;
+  int WHP = 0;                 // weapon hardpoints in all
+  int empTurns = 0;            // turns the EMP effect lasts
+  float SG2 = 0;               // the space the ship itself takes as cargo or in storage
+  float cargoUsed = 0;         // sg², brought up to date before every capacity test
+  float MCSpace = 0;           // cargo capacity, sg²
+  int Max_Weapon_Spreads = 0;  // named spread slots
+  int spreadInUse = 0;         // the slot a battle fires from, 1 to 9
+  std::string Class;           // "Frigate", "Destroyer", "Cruiser", "Battle Cruiser", ...
+  std::string Name;
+  int destroyedUnits = 0;      // units destroyed by the overflow of the last store
+  Position position;
+  int SSID = 0;                // -1 for a ship built from Ship_Data
+  int STID = 0;                // -1 for a ship built from Ship_Data
+  std::string Location;        // "none" for a ship built from Ship_Data
+  int SID = 0;                 // the Ship_Data ID the ship was built from
+
+private:
+  // The capacity rule for n units of space `unit`: the units that may be
+  // stored (0 when none), with the messages; destroyedUnits counts the rest.
+  int unitsThatFit(int n, float unit, bool destroyOverflow, const std::string& name);
+};
+
+// The ship exchange at a station: the player's ship takes the stats of the
+// parked ship's record (name, class, the points and their maxima, TLevel,
+// MInit, hardpoint counts, SG2, MCSpace) and gets its empty hardpoints. The
+// caller has taken the old weapons off and emptied the lists and used counts;
+// SID, SSID, STID, Location, Max_Weapon_Spreads, spreads, effects and cargo stay.
+void switchPlayerShip(Ship& ship, const ShipRecord& parked);
+
+// The player surrenders his ship: name and class become " " and TLevel,
+// SPoints, APoints, HPoints, MInit, WHP, LB, MT, BH, RM and HWB 0.
+void clearPlayerShip(Ship& ship);

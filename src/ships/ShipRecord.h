@@ -1,0 +1,105 @@
+#pragma once
+
+// The persistent stats of a ship, without its hardpoints, spreads, effects or
+// cargo: what a ship carried in a hold or parked in a station's storage keeps,
+// so it comes back as it went. The fields carry the PShip_Data column names.
+// The record has no ID of its own; the stack holding it carries the Ship_Data ID.
+
+#include <string>
+
+struct Ship;
+
+struct ShipRecord {
+  float getAPoints() const { return APoints; }
+  float getHPoints() const { return HPoints; }
+  float getMAPoints() const { return MAPoints; }
+  float getMHPoints() const { return MHPoints; }
+  float getMSPoints() const { return MSPoints; }
+  float getSPoints() const { return SPoints; }
+  float getSG2() const { return SG2; }
+  float getMCSpace() const { return MCSpace; }
+
+  // value with "add", "sub" or "set"; any other word changes nothing.
+  void modifyAPoints(float value, const std::string& op);
+  void modifyHPoints(float value, const std::string& op);
+  void modifyMAPoints(float value, const std::string& op);
+  void modifyMHPoints(float value, const std::string& op);
+  void modifyMSPoints(float value, const std::string& op);
+  void modifySPoints(float value, const std::string& op);
+  void modifyMCSpace(float value, const std::string& op);
+  void setSG2(float value) { SG2 = value; }
+
+  int getTLevel() const { return TLevel; }
+  int getLB() const { return LB; }
+  int getMT() const { return MT; }
+  int getBH() const { return BH; }
+  int getRM() const { return RM; }
+  int getHWB() const { return HWB; }
+  int getWHP() const { return WHP; }
+  int getMInit() const { return MInit; }
+  int getULB() const { return ULB; }
+  int getUMT() const { return UMT; }
+  int getUBH() const { return UBH; }
+  int getURM() const { return URM; }
+  int getUHWB() const { return UHWB; }
+  int getMaxWeaponSpreads() const { return Max_Weapon_Spreads; }
+  int getSSID() const { return SSID; }
+  int getSTID() const { return STID; }
+
+  void setTLevel(int value) { TLevel = value; }
+  void setLB(int value) { LB = value; }
+  void setULB(int value) { ULB = value; }
+  void setMT(int value) { MT = value; }
+  void setUMT(int value) { UMT = value; }
+  void setBH(int value) { BH = value; }
+  void setUBH(int value) { UBH = value; }
+  void setRM(int value) { RM = value; }
+  void setURM(int value) { URM = value; }
+  void setHWB(int value) { HWB = value; }
+  void setUHWB(int value) { UHWB = value; }
+  void setWHP(int value) { WHP = value; }
+  void setMInit(int value) { MInit = value; }
+  void setMaxWeaponSpreads(int value) { Max_Weapon_Spreads = value; }
+  void setSSID(int value) { SSID = value; }
+  void setSTID(int value) { STID = value; }
+
+  const std::string& getClass() const { return Class; }
+  const std::string& getName() const { return Name; }
+  const std::string& getLocation() const { return Location; }
+  void setClass(const std::string& value) { Class = value; }
+  void setName(const std::string& value) { Name = value; }
+  void setLocation(const std::string& value) { Location = value; }
+
+  // Takes the stats of a flying ship (when the player parks it): name, class,
+  // the points and their maxima, hardpoint counts, MInit, TLevel, SG2 and
+  // MCSpace. The used counts, Max_Weapon_Spreads, SSID, STID and Location stay.
+  void setFromShipData(const Ship& ship);
+
+  float APoints = 0;
+  int BH = 0;
+  int UBH = 0;
+  float HPoints = 0;
+  int HWB = 0;
+  int UHWB = 0;
+  int LB = 0;
+  int ULB = 0;
+  float MAPoints = 0;
+  float MHPoints = 0;
+  int MInit = 0;
+  float MSPoints = 0;
+  int MT = 0;
+  int UMT = 0;
+  int RM = 0;
+  int URM = 0;
+  float SPoints = 0;
+  int TLevel = 0;
+  int WHP = 0;
+  float SG2 = 0;               // the space the ship itself takes in a hold or storage
+  std::string Class;
+  std::string Name;
+  int Max_Weapon_Spreads = 0;
+  float MCSpace = 0;           // the ship's own cargo capacity
+  int SSID = 0;
+  int STID = 0;
+  std::string Location;
+};
