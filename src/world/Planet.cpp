@@ -130,7 +130,7 @@ void Planet::addAsteroidBelt(int cap, bool bRestored, const std::string& name, f
     return;
   }
   belts.emplace_back(name, cap, false, size);
-  std::cout << getMsgText(2047) << " " << name << std::endl;
+  std::cout << getMsgText(2047) << " " << name << "\n";
   belts.back().generateAsteroids();
-  std::cout << getMsgText(2048) << std::endl << std::endl;
+  std::cout << getMsgText(2048) << "\n\n";
 }

@@ -29,11 +29,11 @@ void printAffiliation(const Player& player, const std::string& faction, const st
 {
   if(const Relationship* relation = findRelationship(player, faction))
   {
-    std::cout << "Affiliation:\t\t" << faction << std::endl;
-    std::cout << statusLabel << relation->getAffinityName() << std::endl;
+    std::cout << "Affiliation:\t\t" << faction << "\n";
+    std::cout << statusLabel << relation->getAffinityName() << "\n";
   }
   else
-    std::cout << "Affiliation:\t\tUnknown" << std::endl;
+    std::cout << "Affiliation:\t\tUnknown\n";
 }
 
 // "0) Cancel" and the slots numbered from 1; then reads the pick. Returns
@@ -50,49 +50,49 @@ int readSlotPick(Menu& menu, const std::vector<Slot>& slots)
 
 void printPlanet(const Planet& planet, const Player& player)
 {
-  std::cout << "Displaying known information:" << std::endl;
-  std::cout << "Planet Name:\t\t" << planet.getName() << std::endl;
-  std::cout << "Planet EKS Rating:\t\t" << twoDecimals(planet.getEks()) << std::endl;
-  std::cout << "Planet Population:\t\t" << planet.formatCurrentPop() << "/" << planet.formatMaxPop() << std::endl;
+  std::cout << "Displaying known information:\n";
+  std::cout << "Planet Name:\t\t" << planet.getName() << "\n";
+  std::cout << "Planet EKS Rating:\t\t" << twoDecimals(planet.getEks()) << "\n";
+  std::cout << "Planet Population:\t\t" << planet.formatCurrentPop() << "/" << planet.formatMaxPop() << "\n";
   printAffiliation(player, planet.getAffiliation(), "Relation Status:\t\t");
 
-  std::cout << "Planet Defenses:" << std::endl;
+  std::cout << "Planet Defenses:\n";
   for(std::size_t k = 0; k < planet.defenses.size(); ++k)
   {
     const PlanetaryDefense& defense = planet.defenses[k];
-    std::cout << "Defensive Structure " << k << ":\t\t" << std::endl;
-    std::cout << "Defense Name:\t\t" << defense.getName() << std::endl;
-    std::cout << "Defense Integrity:\t" << twoDecimals(defense.integrity) << std::endl << std::endl;
+    std::cout << "Defensive Structure " << k << ":\t\t\n";
+    std::cout << "Defense Name:\t\t" << defense.getName() << "\n";
+    std::cout << "Defense Integrity:\t" << twoDecimals(defense.integrity) << "\n\n";
   }
   if(planet.defenses.empty())
-    std::cout << "No defenses detected." << std::endl << std::endl;
+    std::cout << "No defenses detected." << "\n\n";
 
-  std::cout << "Planet Shields:" << std::endl;
+  std::cout << "Planet Shields:\n";
   for(std::size_t k = 0; k < planet.shields.size(); ++k)
   {
     const PlanetaryShield& shield = planet.shields[k];
-    std::cout << "Planetary Shield " << k << ":\t\t" << std::endl;
-    std::cout << "Module Name:\t\t" << shield.getName() << std::endl;
-    std::cout << "Shield Strength:\t" << twoDecimals(shield.strength) << std::endl << std::endl;
+    std::cout << "Planetary Shield " << k << ":\t\t\n";
+    std::cout << "Module Name:\t\t" << shield.getName() << "\n";
+    std::cout << "Shield Strength:\t" << twoDecimals(shield.strength) << "\n\n";
   }
   if(planet.shields.empty())
-    std::cout << "No shields detected." << std::endl << std::endl;
+    std::cout << "No shields detected." << "\n\n";
 }
 
 void printStation(const Station& station, const Player& player)
 {
-  std::cout << "Displaying known information:" << std::endl;
-  std::cout << "Station Name:\t\t" << station.getName() << std::endl;
-  std::cout << "Station Level:\t\t" << station.sLevel << std::endl;
-  std::cout << "Technology Level:\t" << station.tLevel << std::endl;
+  std::cout << "Displaying known information:\n";
+  std::cout << "Station Name:\t\t" << station.getName() << "\n";
+  std::cout << "Station Level:\t\t" << station.sLevel << "\n";
+  std::cout << "Technology Level:\t" << station.tLevel << "\n";
   printAffiliation(player, station.getAffiliation(), "Relation Status:\t");
-  std::cout << "Cost Multiplier:\t" << twoDecimals(station.getCostMultiplier()) << std::endl << std::endl;
+  std::cout << "Cost Multiplier:\t" << twoDecimals(station.getCostMultiplier()) << "\n\n";
 }
 
 bool confirmTrip(Menu& menu, const std::string& question)
 {
-  std::cout << question << std::endl;
-  std::cout << "(Y/y)es|(N/n)o" << std::endl;
+  std::cout << question << "\n";
+  std::cout << "(Y/y)es|(N/n)o\n";
   return menu.readYesNo(">");
 }
 }
@@ -103,12 +103,12 @@ int pickPlanetToVisit(Menu& menu, std::vector<Planet> slots, const Player& playe
 {
   if(slots.empty())
   {
-    std::cout << "No planets are within range." << std::endl;
+    std::cout << "No planets are within range.\n";
     return -1;
   }
-  std::cout << "Please choose one of the following planets to travel to:" << std::endl;
+  std::cout << "Please choose one of the following planets to travel to:\n";
   int i = readSlotPick(menu, slots);
-  std::cout << std::endl;
+  std::cout << "\n";
   if(i < 0)
     return -1;
   printPlanet(slots[static_cast<std::size_t>(i)], player);
@@ -121,10 +121,10 @@ int pickStationToVisit(Menu& menu, std::vector<Station> slots, Player& player, W
 {
   if(slots.empty())
   {
-    std::cout << "No stations are within range." << std::endl;
+    std::cout << "No stations are within range.\n";
     return -1;
   }
-  std::cout << "Please choose one of the following stations to travel to:" << std::endl;
+  std::cout << "Please choose one of the following stations to travel to:\n";
   int i = readSlotPick(menu, slots);
   if(i < 0)
     return -1;

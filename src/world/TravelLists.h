@@ -8,7 +8,7 @@
 
 class Menu;
 class Planet;
-class Player;
+struct Player;
 class Station;
 class World;
 

@@ -155,7 +155,9 @@ void World::createStation(const std::string& name, Player& player)
     disposition = found->getAffinityName();
   else
   {
-    Relationship met(faction, kdRand() % 41 - 20);
+    Relationship met;
+    met.name = faction;
+    met.affinity = kdRand() % 41 - 20;
     player.addRelationship(met);
     disposition = met.getAffinityName();
   }
@@ -178,7 +180,7 @@ void World::createStation(const std::string& name, Player& player)
 
 void World::departStation(int index, const Station& visited)
 {
-  std::cout << getMsgText(14) << visited.getName() << ".  " << getMsgText(15) << std::endl;
+  std::cout << getMsgText(14) << visited.getName() << ".  " << getMsgText(15) << "\n";
   if(index >= 0 && index < static_cast<int>(stations.size()))
     stations[static_cast<std::size_t>(index)] = visited;
 }

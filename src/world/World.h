@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-class Player;
+struct Player;
 
 class World {
 public:
