@@ -49,11 +49,11 @@ int runPick(Menu& menu, const StartingPick& pick)
 // the input, so a second word is not read as the answer to the ship pick.
 std::string askName()
 {
-  std::cout << "Please enter your name: " << std::endl << "> ";
+  std::cout << "Please enter your name: \n> ";
   std::istringstream line(console::readLine());
   std::string name;
   line >> name;
-  std::cout << std::endl << std::endl;
+  std::cout << "\n\n";
   return name;
 }
 }
