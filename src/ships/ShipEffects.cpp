@@ -8,9 +8,9 @@ namespace {
 template <class Slot>
 void toggleDisabled(std::vector<Slot>& slots, int turns)
 {
-  for (Slot& slot : slots) {
+  for(Slot& slot : slots) {
     InstalledWeapon& weapon = slot.weapon;
-    if (weapon.bDisabled) {
+    if(weapon.bDisabled) {
       weapon.bDisabled = false;
     } else {
       weapon.bDisabled = true;
@@ -19,6 +19,8 @@ void toggleDisabled(std::vector<Slot>& slots, int turns)
   }
 }
 
+
+
 }
 
 void Ship::addStatusEffect(int turns, const std::string& name, float value)
@@ -26,12 +28,16 @@ void Ship::addStatusEffect(int turns, const std::string& name, float value)
   statusEffects.emplace_back(turns, name, value);
 }
 
+
+
 int Ship::purgeExpiredEffects()
 {
   // An effect counted past 0 is as spent as one at 0; it must not burn on for ever.
   std::erase_if(statusEffects, [](const StatusEffect& effect) { return effect.turnsLeft <= 0; });
   return static_cast<int>(statusEffects.size());
 }
+
+
 
 void Ship::applyEmp(int turns)
 {
