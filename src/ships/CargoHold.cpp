@@ -64,10 +64,9 @@ bool isInHold(const std::vector<InventoryItem>& hold, int index)
 {
   return index >= 0 && static_cast<std::size_t>(index) < hold.size();
 }
-
-
-
 }
+
+
 
 void Ship::recomputeCargoUsed()
 {

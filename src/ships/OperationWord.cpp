@@ -11,10 +11,9 @@ int saturate(std::int64_t value)
   constexpr std::int64_t highest = std::numeric_limits<int>::max();
   return static_cast<int>(value < lowest ? lowest : value > highest ? highest : value);
 }
-
-
-
 }
+
+
 
 bool applyOperationWord(float& field, float value, const std::string& op)
 {

@@ -18,10 +18,9 @@ void toggleDisabled(std::vector<Slot>& slots, int turns)
     }
   }
 }
-
-
-
 }
+
+
 
 void Ship::addStatusEffect(int turns, const std::string& name, float value)
 {

@@ -65,10 +65,9 @@ int sizeOf(std::size_t size)
 {
   return static_cast<int>(size);
 }
-
-
-
 }
+
+
 
 void Ship::buildHardpoints()
 {
