@@ -86,6 +86,7 @@ TEST_F(NewCaptain, ShowsTheNamePromptAndTheFourScreens)
     + laserScreen + "\n"
     + missileScreen + "\n"
     + bombScreen + "\n");
+  EXPECT_EQ(folder.read("KD_Log.txt"), "") << "every row the new captain needs was found";
 }
 
 
