@@ -164,6 +164,8 @@ TEST(CargoHold, StoresGoodsByTheirReferenceRow)
     {10, "item", false, 0.f, "types are compared exactly"},
     {404, "Weapon", false, 0.f, "a weapon without a row is not stored"},
     {404, "Ship", false, 0.f, "a ship without a row is not stored"},
+    {404, "Item", false, 0.f, "equipment without a row is not stored"},
+    {404, "Ore", false, 0.f, "an ore without a row is not stored"},
   };
   for(const Case& c : cases) {
     SCOPED_TRACE(c.why);
