@@ -13,31 +13,31 @@
 #include <vector>
 
 namespace {
-// One starting pick: its heading message, its options numbered on from the
-// first ID, and its prompt. The first option is also the default.
+// The options of one starting pick, numbered on from the first ID, and its
+// prompt. The first option is also the default. (Each screen prints its own
+// heading message before them.)
 struct StartingPick {
-  int headingMsg;
   int firstId;
   std::vector<std::string> options;
   std::string prompt;
 };
 
-const StartingPick shipPick{3, 1,
+const StartingPick shipPick{1,
   {"Arcon", "Osprey", "Rifter", "Incurses", "Morgul"}, ">"};
-const StartingPick laserPick{4, 1,
+const StartingPick laserPick{1,
   {"Low-Tech Phaser Array", "Ion-Particle Blaster", "50mm Suspended Coil Laser Cannon",
    "50mm Omega Cannon Prototype", "50mm High-Output Ion Blaster", "Lightron Blaster"}, "> "};
-const StartingPick missilePick{10, 31,
+const StartingPick missilePick{31,
   {"Calamity Lite Standard", "Ravager Lite", "Cruise Missile", "Warhawk Advanced Lite",
    "Bloodhawk Lite", "Serpent Lite"}, ">"};
-const StartingPick bombPick{11, 102,
+const StartingPick bombPick{102,
   {"Destructor", "Neopryte", "Lite Gettysburg", "Nako Advanced"}, ">"};
 
 
 
+// Prints the options and reads the pick.
 int runPick(Menu& menu, const StartingPick& pick)
 {
-  printMsg(pick.headingMsg);
   printOptions(pick.options, pick.firstId);
   int lastId = pick.firstId + static_cast<int>(pick.options.size()) - 1;
   return menu.readChoiceInRange(pick.prompt, pick.firstId, lastId, pick.firstId);
@@ -49,11 +49,11 @@ int runPick(Menu& menu, const StartingPick& pick)
 // the input, so a second word is not read as the answer to the ship pick.
 std::string askName()
 {
-  std::cout << "Please enter your name: " << std::endl << "> ";
+  std::cout << "Please enter your name: \n> ";
   std::istringstream line(console::readLine());
   std::string name;
   line >> name;
-  std::cout << std::endl << std::endl;
+  std::cout << "\n\n";
   return name;
 }
 }
@@ -110,6 +110,7 @@ void createNewPlayer(Player& player)
 
 int pickStartingShipClass(Menu& menu)
 {
+  printMsg(3);
   return runPick(menu, shipPick);
 }
 
@@ -117,6 +118,7 @@ int pickStartingShipClass(Menu& menu)
 
 int pickStartingLaser(Menu& menu)
 {
+  printMsg(4);
   return runPick(menu, laserPick);
 }
 
@@ -124,6 +126,7 @@ int pickStartingLaser(Menu& menu)
 
 int pickStartingMissile(Menu& menu)
 {
+  printMsg(10);
   return runPick(menu, missilePick);
 }
 
@@ -131,5 +134,6 @@ int pickStartingMissile(Menu& menu)
 
 int pickStartingBomb(Menu& menu)
 {
+  printMsg(11);
   return runPick(menu, bombPick);
 }

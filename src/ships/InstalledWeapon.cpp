@@ -11,22 +11,30 @@ void InstalledWeapon::loadLaserData(const WeaponDataRow& row)
   loadRanges(row);
 }
 
+
+
 void InstalledWeapon::loadMissileData(const WeaponDataRow& row)
 {
   loadCommonData(row);
   maxRange = row.MaxTargetingDistance;
 }
 
+
+
 void InstalledWeapon::loadBombData(const WeaponDataRow& row)
 {
   loadCommonData(row);
 }
+
+
 
 void InstalledWeapon::loadRailOrHeavyData(const WeaponDataRow& row)
 {
   loadCommonData(row);
   loadRanges(row);
 }
+
+
 
 void InstalledWeapon::loadCommonData(const WeaponDataRow& row)
 {
@@ -40,6 +48,8 @@ void InstalledWeapon::loadCommonData(const WeaponDataRow& row)
   unitSize = row.UnitSize;
 }
 
+
+
 void InstalledWeapon::loadRanges(const WeaponDataRow& row)
 {
   minRange = row.MinTargetingDistance;
@@ -48,20 +58,24 @@ void InstalledWeapon::loadRanges(const WeaponDataRow& row)
   maxRange = row.MaxTargetingDistance;
 }
 
+
+
 bool loadWeaponDataRow(int weaponId)
 {
   weapons::gDataStore.loadTable(weaponId, "Weapon_Data", "select from");
   return !weapons::gDataStore.weaponRows.empty();
 }
 
+
+
 int truncateToInt(float value)
 {
   // A float outside the int range (or not a number) has no int value at all.
-  if (std::isnan(value))
+  if(std::isnan(value))
     return 0;
-  if (value <= static_cast<float>(std::numeric_limits<int>::min()))
+  if(value <= static_cast<float>(std::numeric_limits<int>::min()))
     return std::numeric_limits<int>::min();
-  if (value >= static_cast<float>(std::numeric_limits<int>::max()))
+  if(value >= static_cast<float>(std::numeric_limits<int>::max()))
     return std::numeric_limits<int>::max();
   return static_cast<int>(value);
 }

@@ -7,6 +7,8 @@ InventoryItem::InventoryItem(const ShipRecord& record, bool bIsShip, int iid, in
 {
 }
 
+
+
 void InventoryItem::modifyAmount(int value, const std::string& op)
 {
   applyOperationWord(amount, value, op);

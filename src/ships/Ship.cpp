@@ -50,6 +50,8 @@ bool Ship::loadFromShipData(int id)
   return found;
 }
 
+
+
 void switchPlayerShip(Ship& ship, const ShipRecord& parked)
 {
   ship.Name = parked.Name;
@@ -72,6 +74,8 @@ void switchPlayerShip(Ship& ship, const ShipRecord& parked)
   ship.MCSpace = parked.MCSpace;
   ship.buildHardpoints();
 }
+
+
 
 void clearPlayerShip(Ship& ship)
 {

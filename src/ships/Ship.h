@@ -80,7 +80,7 @@ struct Ship {
   void setLocation(const std::string& value) { Location = value; }
 
   // Builds the ship from Ship_Data row `id`: full shields, armor and hull, the
-  // row's hardpoints (all empty, used counts 0), an empty hold's use, SID id,
+  // row's hardpoints (all empty, used counts 0), cargoUsed 0, SID id,
   // SSID and STID -1, Location "none". Spreads, effects, EMP and cargo stay.
   // An ID without a row gives a blank ship (no name, no stats, no hardpoints)
   // and false.

@@ -8,9 +8,9 @@ namespace {
 template <class Slot>
 void toggleDisabled(std::vector<Slot>& slots, int turns)
 {
-  for (Slot& slot : slots) {
+  for(Slot& slot : slots) {
     InstalledWeapon& weapon = slot.weapon;
-    if (weapon.bDisabled) {
+    if(weapon.bDisabled) {
       weapon.bDisabled = false;
     } else {
       weapon.bDisabled = true;
@@ -18,13 +18,16 @@ void toggleDisabled(std::vector<Slot>& slots, int turns)
     }
   }
 }
-
 }
+
+
 
 void Ship::addStatusEffect(int turns, const std::string& name, float value)
 {
   statusEffects.emplace_back(turns, name, value);
 }
+
+
 
 int Ship::purgeExpiredEffects()
 {
@@ -32,6 +35,8 @@ int Ship::purgeExpiredEffects()
   std::erase_if(statusEffects, [](const StatusEffect& effect) { return effect.turnsLeft <= 0; });
   return static_cast<int>(statusEffects.size());
 }
+
+
 
 void Ship::applyEmp(int turns)
 {

@@ -14,9 +14,11 @@ namespace {
 template <class Slot>
 void appendEmptySlots(std::vector<Slot>& slots, int count, const std::string& kind)
 {
-  for (int index = 0; index < count; ++index)
+  for(int index = 0; index < count; ++index)
     slots.emplace_back(index, kind);
 }
+
+
 
 // The first empty hardpoint of a kind takes the weapon; the kind's used count grows.
 template <class Slot>
@@ -24,15 +26,17 @@ bool installInto(std::vector<Slot>& slots, int& usedCount, int weaponId)
 {
   auto empty = std::find_if(slots.begin(), slots.end(),
     [](const Slot& slot) { return slot.weapon.getName() == EMPTY_WEAPON_NAME; });
-  if (empty == slots.end())
+  if(empty == slots.end())
     return false;
   // Installing the empty hardpoint's weapon, or one with no row, installs nothing.
-  if (weaponId == EMPTY_WEAPON_ID || !loadWeaponDataRow(weaponId))
+  if(weaponId == EMPTY_WEAPON_ID || !loadWeaponDataRow(weaponId))
     return false;
   empty->loadWeapon(weapons::gDataStore.weaponRows.front());
   applyOperationWord(usedCount, 1, "add");
   return true;
 }
+
+
 
 template <class Slot>
 void appendRestored(std::vector<Slot>& slots, int hardpointIndex, const std::string& kind, int weaponId)
@@ -40,25 +44,30 @@ void appendRestored(std::vector<Slot>& slots, int hardpointIndex, const std::str
   Slot slot(hardpointIndex, kind);
   // The empty hardpoint's ID has no row to read; a saved ID whose row has
   // gone restores an empty hardpoint, so the list keeps every saved place.
-  if (weaponId != EMPTY_WEAPON_ID && loadWeaponDataRow(weaponId))
+  if(weaponId != EMPTY_WEAPON_ID && loadWeaponDataRow(weaponId))
     slot.loadWeapon(weapons::gDataStore.weaponRows.front());
   slots.push_back(slot);
 }
 
+
+
 template <class Slot>
 std::string damageTypeAt(const std::vector<Slot>& slots, int i)
 {
-  if (i < 0 || static_cast<std::size_t>(i) >= slots.size())
+  if(i < 0 || static_cast<std::size_t>(i) >= slots.size())
     return "";
   return slots[static_cast<std::size_t>(i)].weapon.getDamageType();
 }
+
+
 
 int sizeOf(std::size_t size)
 {
   return static_cast<int>(size);
 }
-
 }
+
+
 
 void Ship::buildHardpoints()
 {
@@ -69,41 +78,47 @@ void Ship::buildHardpoints()
   appendEmptySlots(heavyWeaponsBays, HWB, "heavy");
 }
 
+
+
 bool Ship::installWeapon(int weaponId, const std::string& kind)
 {
-  if (kind == "laser")
+  if(kind == "laser")
     return installInto(laserBanks, ULB, weaponId);
-  if (kind == "missile")
+  if(kind == "missile")
     return installInto(missileTurrets, UMT, weaponId);
-  if (kind == "bomb")
+  if(kind == "bomb")
     return installInto(bombHolds, UBH, weaponId);
-  if (kind == "rail")
+  if(kind == "rail")
     return installInto(railgunMounts, URM, weaponId);
-  if (kind == "heavy")
+  if(kind == "heavy")
     return installInto(heavyWeaponsBays, UHWB, weaponId);
   return false;
 }
 
+
+
 bool Ship::appendHardpoint(int hardpointIndex, int weaponId, const std::string& kind)
 {
-  if (kind == "laser" || kind == "mining laser")
+  if(kind == "laser" || kind == "mining laser")
     appendRestored(laserBanks, hardpointIndex, kind, weaponId);
-  else if (kind == "missile")
+  else if(kind == "missile")
     appendRestored(missileTurrets, hardpointIndex, kind, weaponId);
-  else if (kind == "bomb")
+  else if(kind == "bomb")
     appendRestored(bombHolds, hardpointIndex, kind, weaponId);
-  else if (kind == "rail")
+  else if(kind == "rail")
     appendRestored(railgunMounts, hardpointIndex, kind, weaponId);
-  else if (kind == "heavy")
+  else if(kind == "heavy")
     appendRestored(heavyWeaponsBays, hardpointIndex, kind, weaponId);
   else
     return false;
   return true;
 }
 
+
+
 int Ship::countHardpoints(int kind) const
 {
-  switch (kind) {
+  switch(kind) {
   case 1: return sizeOf(laserBanks.size());
   case 2: return sizeOf(missileTurrets.size());
   case 3: return sizeOf(bombHolds.size());
@@ -112,6 +127,8 @@ int Ship::countHardpoints(int kind) const
   default: return 0;
   }
 }
+
+
 
 std::string Ship::getLaserDamageType(int i) const { return damageTypeAt(laserBanks, i); }
 std::string Ship::getMissileDamageType(int i) const { return damageTypeAt(missileTurrets, i); }
@@ -124,14 +141,14 @@ bool Ship::getMiningLaserStats(int& cycleLength, int& maxRange, float& orePerCyc
   int longestCycle = 0;
   int longestRange = 0;
   float orePerCycleSum = 0;
-  for (const LaserBank& bank : laserBanks) {
-    if (!bank.isMiningLaser())
+  for(const LaserBank& bank : laserBanks) {
+    if(!bank.isMiningLaser())
       continue;
     longestCycle = std::max(longestCycle, bank.miningCycleLength);
     longestRange = std::max(longestRange, bank.weapon.maxRange);
     orePerCycleSum += bank.orePerCycle;
   }
-  if (longestCycle <= 0)
+  if(longestCycle <= 0)
     return false;
   cycleLength = longestCycle;
   maxRange = longestRange;

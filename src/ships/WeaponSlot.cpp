@@ -2,7 +2,7 @@
 
 void WeaponSlot::loadWeapon(const WeaponDataRow& row)
 {
-  if (weaponType == "missile")
+  if(weaponType == "missile")
     weapon.loadMissileData(row);
   else
     weapon.loadRailOrHeavyData(row);
