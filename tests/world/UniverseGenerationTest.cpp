@@ -121,10 +121,12 @@ TEST(UniverseGeneration, KeepsEveryPlanetWithinItsRanges)
       EXPECT_GT(planet.getCurrentPop(), 0);
       EXPECT_LE(planet.belts.size(), 10u);
       // Factions that force a disposition always have it.
-      if(planet.getAffiliation() == "Earth Alliance")
+      if(planet.getAffiliation() == "Earth Alliance") {
         EXPECT_EQ(planet.getDisposition(), "Allied");
-      if(planet.getAffiliation() == "Sluikan Imperium" || planet.getAffiliation() == "Juslorth Empire")
+      }
+      if(planet.getAffiliation() == "Sluikan Imperium" || planet.getAffiliation() == "Juslorth Empire") {
         EXPECT_EQ(planet.getDisposition(), "Hostile");
+      }
       // Poorer planets afford only the first installations.
       int kinds = 3 * (std::min(static_cast<int>(planet.getEks()), 5) + 1);
       for(int id : defenseIds(planet)) {
@@ -162,7 +164,7 @@ TEST(UniverseGeneration, SameSeedMakesTheSameUniverse)
 
 TEST(UniverseGeneration, WithoutPlanetNamesMakesNoPlanet)
 {
-  WorldFixture fixture({});
+  WorldFixture fixture(std::vector<std::string>{});
   World world = generatedWorld(1);
   EXPECT_TRUE(world.planets.empty());
 }
