@@ -169,7 +169,7 @@ INSERT INTO Msg_Data VALUES (2005, 'The enemy captain demands your surrender.');
 INSERT INTO Msg_Data VALUES (2006, 'A broken signal from the enemy: they appear to offer their surrender.');
 
 -- Market purchase and delivery.
-INSERT INTO Msg_Data VALUES (2007, 'Payment received. Arranging delivery to your storage...');
+INSERT INTO Msg_Data VALUES (2007, 'Payment received. Arranging delivery...');
 INSERT INTO Msg_Data VALUES (2008, 'Your purchase could not be delivered and has been refunded in full.');
 
 -- Repair docks and mission evaluation.
@@ -178,7 +178,7 @@ INSERT INTO Msg_Data VALUES (2010, 'Your armor is already at full strength.');
 INSERT INTO Msg_Data VALUES (2011, 'Your hull is already at full strength.');
 INSERT INTO Msg_Data VALUES (2012, 'Armor and hull are not both damaged, so they cannot be repaired together.');
 INSERT INTO Msg_Data VALUES (2013, 'Delivery accepted. The contract is fulfilled and your fee is paid in Xarn.');
-INSERT INTO Msg_Data VALUES (2014, 'You do not have enough resources for this.');
+INSERT INTO Msg_Data VALUES (2014, 'You do not have enough resources.');
 INSERT INTO Msg_Data VALUES (2015, 'Bounty confirmed. The reward has been paid.');
 INSERT INTO Msg_Data VALUES (2016, 'This bounty has not been fulfilled yet.');
 INSERT INTO Msg_Data VALUES (2024, 'You do not have enough resources to repair both armor and hull.');
@@ -194,9 +194,10 @@ INSERT INTO Msg_Data VALUES (2021, 'No bombs are installed.');
 INSERT INTO Msg_Data VALUES (2022, 'Bombs cannot be fired at this target.');
 INSERT INTO Msg_Data VALUES (2023, 'No suitable weapon is installed.');
 
--- Market ship-class tiers (2026 is followed by " (Y/y)es or (N/n)o").
-INSERT INTO Msg_Data VALUES (2025, 'That is not a ship class tier. Returning to the station menu.');
-INSERT INTO Msg_Data VALUES (2026, 'That class is above your ship''s class. Browse it anyway?');
+-- Market ship-class tiers. 2026 confirms any choice from the one above the
+-- player's class on, the back choice included; " (Y/y)es or (N/n)o" follows it.
+INSERT INTO Msg_Data VALUES (2025, 'That is not one of the ship classes. Returning to the station menu.');
+INSERT INTO Msg_Data VALUES (2026, 'Are you sure? Higher classes may be beyond your ship.');
 INSERT INTO Msg_Data VALUES (2027, 'Which ship class do you want to browse?');
 
 -- Asteroid belts and mining (2030 heads the countdown).
