@@ -1,0 +1,165 @@
+#include "data/Database.h"
+
+#include "support/ConsoleCapture.h"
+#include "support/FixtureDb.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Database, BuildsTheSelectTextFromTheNumberAndKind)
+{
+  struct Case { int id; const char* kind; const char* query; const char* why; } cases[] = {
+    {5, "select from", "Select * From Ship_Data Where ID = 5", "one row"},
+    {0, "select from", "Select * From Ship_Data", "the whole table"},
+    {123456, "select from", "Select * From Ship_Data Where ID = 123456", "no digit grouping"},
+    {-1, "select from", "", "a negative number asks for nothing"},
+    {5, "Select From", "", "the kind word is compared exactly"},
+    {5, "", "", "no kind word"},
+  };
+  for(const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    Database db;
+    db.setTableName("Msg_Data");
+    db.buildSelectQuery(1, "select from");
+    db.setTableName("Ship_Data");
+    db.buildSelectQuery(c.id, c.kind);
+    EXPECT_EQ(db.getQuery(), c.query) << "never the previous query's text";
+  }
+}
+
+TEST(Database, CountsRowsAndTellsAnEmptyTableFromAMissingOne)
+{
+  TempDir dir;
+  makeDb("kdSave.sqlite", "CREATE TABLE Player_Data(ID INTEGER); CREATE TABLE Full(ID INTEGER);"
+    "INSERT INTO Full VALUES (1), (2), (3);");
+  ConsoleCapture console;
+  Database db;
+  bool failed = false;
+  db.openSaveDatabase(failed);
+  ASSERT_FALSE(failed);
+
+  EXPECT_EQ(db.countRows(failed, "Player_Data"), 0);
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(db.countRows(failed, "Full"), 3);
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(dir.read("KD_Log.txt"), "") << "no report for tables that can be counted";
+
+  EXPECT_EQ(db.countRows(failed, "Missing"), 0);
+  EXPECT_TRUE(failed);
+  std::string log = dir.read("KD_Log.txt");
+  EXPECT_EQ(countReports(log), 1);
+  EXPECT_NE(log.find("Bug Name: SQL Code 3"), std::string::npos);
+
+  bool closeFailed = false;
+  db.close(closeFailed);
+  EXPECT_FALSE(closeFailed);
+  EXPECT_EQ(countReports(dir.read("KD_Log.txt")), 1);
+}
+
+TEST(Database, CountOnAConnectionNeverOpenedFails)
+{
+  TempDir dir;
+  ConsoleCapture console;
+  Database db;
+  bool failed = false;
+  EXPECT_EQ(db.countRows(failed, "Player_Data"), 0);
+  EXPECT_TRUE(failed);
+  EXPECT_NE(dir.read("KD_Log.txt").find("SQL Code 3"), std::string::npos);
+}
+
+TEST(Database, NeverCreatesAMissingDatabaseFile)
+{
+  // Opening a missing file used to create it empty: the game then ran with no
+  // content and left an empty file that broke the next run too.
+  TempDir dir;
+  ConsoleCapture console;
+  Database db;
+  bool failed = false;
+  db.openReferenceDatabase(failed);
+  EXPECT_TRUE(failed);
+  EXPECT_FALSE(db.isOpen());
+  EXPECT_FALSE(fs::exists("kdDatabase.sqlite"));
+
+  failed = false;
+  db.openSaveDatabase(failed);
+  EXPECT_TRUE(failed);
+  EXPECT_FALSE(fs::exists("kdSave.sqlite"));
+  std::string log = dir.read("KD_Log.txt");
+  EXPECT_EQ(countReports(log), 2);
+  EXPECT_NE(log.find("Bug Name: SQL Code 1"), std::string::npos);
+}
+
+TEST(Database, OpensTheReferenceFileReadOnly)
+{
+  TempDir dir;
+  makeDb("kdDatabase.sqlite", "CREATE TABLE Msg_Data(ID INTEGER PRIMARY KEY, Text TEXT NOT NULL);"
+    "INSERT INTO Msg_Data VALUES (1, 'one');");
+  ConsoleCapture console;
+  Database db;
+  bool failed = false;
+  db.openReferenceDatabase(failed);
+  ASSERT_FALSE(failed);
+  db.deleteAllRows(failed, "Msg_Data");
+  EXPECT_TRUE(failed) << "the reference content cannot be changed by the game";
+  db.close(failed);
+  Database check;
+  bool checkFailed = false;
+  check.openReferenceDatabase(checkFailed);
+  EXPECT_EQ(check.countRows(checkFailed, "Msg_Data"), 1);
+}
+
+TEST(Database, DeletesEveryRowOfASaveTable)
+{
+  TempDir dir;
+  makeDb("kdSave.sqlite", "CREATE TABLE Save_Flags(Name TEXT, Value INTEGER);"
+    "INSERT INTO Save_Flags VALUES ('a', 1), ('b', 2);");
+  ConsoleCapture console;
+  Database db;
+  bool failed = false;
+  db.openSaveDatabase(failed);
+  db.deleteAllRows(failed, "Save_Flags");
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(db.countRows(failed, "Save_Flags"), 0);
+  db.deleteAllRows(failed, "Missing");
+  EXPECT_TRUE(failed);
+}
+
+TEST(Database, ReopeningReplacesTheConnection)
+{
+  TempDir dir;
+  makeDb("kdSave.sqlite", "CREATE TABLE Player_Data(ID INTEGER); INSERT INTO Player_Data VALUES (1);");
+  makeDb("kdDatabase.sqlite", "CREATE TABLE Msg_Data(ID INTEGER PRIMARY KEY, Text TEXT NOT NULL);");
+  ConsoleCapture console;
+  Database db;
+  bool failed = false;
+  db.openSaveDatabase(failed);
+  db.openReferenceDatabase(failed);
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(db.countRows(failed, "Msg_Data"), 0);
+  EXPECT_FALSE(failed);
+  db.countRows(failed, "Player_Data");
+  EXPECT_TRUE(failed) << "the save file's connection is gone";
+}
+
+TEST(Database, ReportsNameTheFileTheLineAndTheBuildTime)
+{
+  TempDir dir;
+  ConsoleCapture console;
+  Database db;
+  bool failed = false;
+  db.openReferenceDatabase(failed);
+  std::string log = dir.read("KD_Log.txt");
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(log, match,
+    std::regex("Where Bug Occurred: File: Database\\.cpp  Line: [0-9]+\n")));
+  EXPECT_TRUE(std::regex_search(log,
+    std::regex("Timestamp: [A-Z][a-z][a-z] [0-9]{1,2} [0-9]{4}  [0-9]{2}:[0-9]{2}:[0-9]{2}\n")));
+}
+
+}

@@ -1,0 +1,52 @@
+// Every message number the game's code shows must have a row in the shipped
+// reference database; a missing one prints an empty line and logs a problem.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The message numbers the sources pass literally to getMsgText or printMsg.
+std::set<int> messageNumbersInCode()
+{
+  std::set<int> numbers;
+  std::regex call("(getMsgText|printMsg)\\(\\s*([0-9]+)\\s*\\)");
+  for(const auto& entry : fs::recursive_directory_iterator(fs::path(KD_SOURCE_DIR) / "src")) {
+    if(entry.path().extension() != ".cpp" && entry.path().extension() != ".h")
+      continue;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string source = text.str();
+    for(std::sregex_iterator it(source.begin(), source.end(), call), end; it != end; ++it)
+      numbers.insert(std::stoi((*it)[2]));
+  }
+  return numbers;
+}
+
+TEST(MessageRows, EveryMessageTheCodeShowsHasARow)
+{
+  std::set<int> numbers = messageNumbersInCode();
+  ASSERT_FALSE(numbers.empty());
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(KD_BUILD_DIR "/kdDatabase.sqlite", &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* query = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT Text FROM Msg_Data WHERE ID = ?", -1, &query, nullptr), SQLITE_OK);
+  for(int number : numbers) {
+    sqlite3_reset(query);
+    sqlite3_bind_int(query, 1, number);
+    EXPECT_EQ(sqlite3_step(query), SQLITE_ROW) << "message " << number << " has no row";
+  }
+  sqlite3_finalize(query);
+  sqlite3_close(db);
+}
+
+}
