@@ -13,7 +13,7 @@ bool Mission::loadFromRef(int id)
   ID = id;
   DataStore& store = missions::gDataStore;
   store.loadTable(id, "Mission_Data", "select from");
-  if(!hasMissionRow(store))
+  if(!hasMissionRow(store, id))
     return false;
 
   const MissionDataRow& row = DataStore::first(store.missionRows);

@@ -1,12 +1,12 @@
 #pragma once
 
-// Whether a Mission_Data load found its row: the reader answers a number
-// without a row with a blank row, which must never become a mission.
+// Whether a Mission_Data load of number `id` found that mission's row. The
+// reader answers a number without a row with a blank row, and 0 with the
+// table's first row; neither may become a mission.
 
 #include "data/DataStore.h"
 
-inline bool hasMissionRow(const DataStore& store)
+inline bool hasMissionRow(const DataStore& store, int id)
 {
-  const MissionDataRow& row = DataStore::first(store.missionRows);
-  return row.ID != 0 || !row.Name.empty();
+  return id > 0 && DataStore::first(store.missionRows).ID == id;
 }

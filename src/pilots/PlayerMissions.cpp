@@ -14,7 +14,7 @@ bool acceptMission(int id)
   store.loadTable(id, "Mission_Data", "select from");
   // A typed number need not name a mission; a blank row must not become a
   // nameless mission that is then saved with the game.
-  if(!hasMissionRow(store)) {
+  if(!hasMissionRow(store, id)) {
     printMsg(5);
     return false;
   }

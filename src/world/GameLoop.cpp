@@ -1,6 +1,7 @@
 #include "world/GameLoop.h"
 
 #include "data/Database.h"
+#include "pilots/NewCaptain.h"
 #include "platform/Console.h"
 #include "platform/Random.h"
 #include "ui/Menu.h"
@@ -78,7 +79,11 @@ int runGame()
     console::clear();
     if(choice == 3)
       return 0;
-    if(choice == 1 || continueGame())
+    if(choice == 1) {
+      createNewPlayer(gPlayer);
+      break;
+    }
+    if(continueGame())
       break;
   }
   runGameLoop();

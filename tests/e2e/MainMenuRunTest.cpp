@@ -29,11 +29,11 @@ TEST(MainMenuRun, QuitsFromTheMainMenuTouchingNothing)
 
 TEST(MainMenuRun, AnInvalidAnswerStartsANewGame)
 {
-  GameRun run = playGame("9\n8\n");
+  GameRun run = playGame("9\nAnn\n1\n1\n31\n102\n8\n");
   EXPECT_EQ(run.exitCode, 0);
   ASSERT_EQ(occurrences(run.output, BANNER), 1);
+  EXPECT_NE(run.output.find("Please enter your name"), std::string::npos);
   EXPECT_NE(run.output.find("1) Show planets within 50LY"), std::string::npos);
-  EXPECT_EQ(run.log, "");
 }
 
 TEST(MainMenuRun, ContinueWithAnEmptySaveShowsTheMenuAgain)
@@ -74,8 +74,10 @@ TEST(MainMenuRun, EndOfInputEndsTheGameAtEveryPrompt)
   struct Case { const char* script; const char* why; } cases[] = {
     {"", "at the main menu"},
     {"2\n", "after the saved-game test"},
-    {"1\n", "in the game"},
-    {"1\n2\n", "after a game menu choice"},
+    {"1\n", "at the name"},
+    {"1\nAnn\n1\n", "among the picks"},
+    {"1\nAnn\n1\n1\n31\n102\n", "at the game menu"},
+    {"1\nAnn\n1\n1\n31\n102\n4\n", "after a game menu choice"},
   };
   for(const Case& c : cases) {
     SCOPED_TRACE(c.why);

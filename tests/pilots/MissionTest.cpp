@@ -176,10 +176,23 @@ TEST_F(MissionDesk, RefusesAMissionWhoseNameIsAlreadyActive)
 // was then saved with the game; it is now refused.
 TEST_F(MissionDesk, AddsNoMissionForANumberWithoutARow)
 {
-  ConsoleCapture console;
-  EXPECT_FALSE(acceptMission(404));
-  EXPECT_TRUE(gPlayer.activeMissions.empty());
-  EXPECT_NE(console.output().find("That is not one of the choices."), std::string::npos);
+  struct Case {
+    int id;
+    const char* why;
+  };
+  const Case cases[] = {
+    {404, "a number past the table"},
+    {19, "a gap between rows"},
+    {0, "0 would read the table's first row"},
+    {-1, "a negative number"},
+  };
+  for(const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    ConsoleCapture console;
+    EXPECT_FALSE(acceptMission(c.id));
+    EXPECT_TRUE(gPlayer.activeMissions.empty());
+    EXPECT_NE(console.output().find("That is not one of the choices."), std::string::npos);
+  }
 }
 
 
