@@ -1,6 +1,7 @@
 #include "world/TravelLists.h"
 
 #include "pilots/Player.h"
+#include "platform/Console.h"
 #include "ui/Menu.h"
 #include "world/World.h"
 
@@ -89,6 +90,14 @@ void printStation(const Station& station, const Player& player)
   std::cout << "Cost Multiplier:\t" << twoDecimals(station.getCostMultiplier()) << "\n\n";
 }
 
+// An empty list: a notice the player can read before the game menu returns.
+int nothingInRange(const std::string& notice)
+{
+  std::cout << notice << "\n";
+  console::pause();
+  return -1;
+}
+
 bool confirmTrip(Menu& menu, const std::string& question)
 {
   std::cout << question << "\n";
@@ -102,10 +111,7 @@ bool confirmTrip(Menu& menu, const std::string& question)
 int pickPlanetToVisit(Menu& menu, std::vector<Planet> slots, const Player& player)
 {
   if(slots.empty())
-  {
-    std::cout << "No planets are within range.\n";
-    return -1;
-  }
+    return nothingInRange("No planets are within range.");
   std::cout << "Please choose one of the following planets to travel to:\n";
   int i = readSlotPick(menu, slots);
   std::cout << "\n";
@@ -120,10 +126,7 @@ int pickPlanetToVisit(Menu& menu, std::vector<Planet> slots, const Player& playe
 int pickStationToVisit(Menu& menu, std::vector<Station> slots, Player& player, World& world)
 {
   if(slots.empty())
-  {
-    std::cout << "No stations are within range.\n";
-    return -1;
-  }
+    return nothingInRange("No stations are within range.");
   std::cout << "Please choose one of the following stations to travel to:\n";
   int i = readSlotPick(menu, slots);
   if(i < 0)

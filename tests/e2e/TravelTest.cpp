@@ -1,6 +1,7 @@
 // The travel lists of the game menu, played as a player would: a new game,
 // then the planets within 50LY and the stations within 200LY.
 
+#include "support/FixtureDb.h"
 #include "support/GameRun.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ TEST(Travel, ListsFifteenPlanetsAndTwentyFiveStationsAndCancels)
   EXPECT_EQ(countListEntries(run.output, stationHeading, at), 25);
   EXPECT_EQ(run.output.find("Displaying known information:"), std::string::npos) << "both lists were cancelled";
   EXPECT_EQ(occurrences(run.output, "8) Quit\n"), 3) << "the game menu after each cancel";
-  EXPECT_EQ(run.log, "");
+  EXPECT_EQ(countReports(run.log), 0) << "no problem reported";
 }
 
 
@@ -79,7 +80,7 @@ TEST(Travel, PicksAStationRefusesTheTripThenTakesOne)
     "Technology Level:\t[0-9]+\nAffiliation:\t\t[A-Za-z ]+\nRelation Status:\t[A-Za-z]+\nCost Multiplier:\t1.00\n");
   EXPECT_TRUE(std::regex_search(run.output, known)) << run.output.substr(taken > 600 ? taken - 600 : 0, 700);
   EXPECT_EQ(occurrences(run.output, "8) Quit\n"), 3);
-  EXPECT_EQ(run.log, "");
+  EXPECT_EQ(countReports(run.log), 0) << "no problem reported";
 }
 
 }

@@ -336,7 +336,8 @@ TEST(TravelLists, SayThatNothingIsInRangeWhenThereAreNoSlots)
   Menu menu;
   EXPECT_EQ(pickPlanetToVisit(menu, {}, player), -1);
   EXPECT_EQ(pickStationToVisit(menu, {}, player, world), -1);
-  EXPECT_EQ(console.output(), "No planets are within range.\nNo stations are within range.\n");
+  EXPECT_EQ(console.output(), "No planets are within range.\nPress Enter to continue . . .\n"
+    "No stations are within range.\nPress Enter to continue . . .\n");
   EXPECT_EQ(console.remainingInput(), "1\n") << "no answer is read";
   EXPECT_TRUE(world.stations.empty());
 }
