@@ -122,6 +122,33 @@ TEST(AsteroidBelt, CopiesTheOreRowIntoEachAsteroid)
 
 
 
+// Seeds found by working the draws out by hand: the asteroid that reaches the
+// cap lands where the one before it is, so the belt is full with one less.
+TEST(AsteroidBelt, DropsAnAsteroidAtTheSamePlaceAsTheOneBefore)
+{
+  struct Case {
+    std::uint32_t seed;
+    int cap;
+    std::size_t left;
+    int x, y, z;  // the last asteroid kept
+  };
+  const Case cases[] = {{32008, 2, 1, -9, 14, -13}, {215680, 3, 2, -10, 11, -11}};
+  WorldFixture fixture({"Vesta"});
+  for(const Case& c : cases) {
+    SCOPED_TRACE(c.seed);
+    kdSrand(c.seed);
+    AsteroidBelt belt("Belt", c.cap, false, 1e6f);
+    belt.generateAsteroids();
+    EXPECT_TRUE(belt.isFull());
+    ASSERT_EQ(belt.asteroids.size(), c.left);
+    EXPECT_EQ(belt.asteroids.back().getX(), c.x);
+    EXPECT_EQ(belt.asteroids.back().getY(), c.y);
+    EXPECT_EQ(belt.asteroids.back().getZ(), c.z);
+  }
+}
+
+
+
 // A belt too small for any asteroid used to draw forever: every asteroid
 // overfilled it and was dropped, so neither the cap nor the size was reached.
 TEST(AsteroidBelt, StopsDrawingWhenNoAsteroidFits)
