@@ -113,7 +113,8 @@ void World::loadPlanetNames()
 void World::generatePlanets()
 {
   std::string disposition;
-  for(int n = 1; !planetNames.empty(); ++n)
+  // Numbered on from any planets already there, so IDs stay index + 1.
+  for(int n = static_cast<int>(planets.size()) + 1; !planetNames.empty(); ++n)
   {
     std::size_t i = static_cast<std::size_t>(kdRand() % static_cast<int>(planetNames.size()));
     switch(kdRand() % 4)
