@@ -22,23 +22,22 @@ int rollEncounterLevel()
   return kdRand() % 43 + 8;
 }
 
-// How many distinct planets the planet slots can show: not destroyed, and not
-// called like an empty slot (such a planet always matches a placeholder).
-std::size_t countEligiblePlanets(const std::vector<Planet>& planets)
+// How many different names the planets that pass the test carry.
+template <class Test>
+std::size_t countDistinctNames(const std::vector<Planet>& planets, Test passes)
 {
   std::set<std::string> names;
   for(const Planet& planet : planets)
-    if(!planet.isDestroyed() && planet.getName() != defaultSlotName)
+    if(passes(planet))
       names.insert(planet.getName());
   return names.size();
 }
 
-std::size_t countDistinctNames(const std::vector<Planet>& planets)
+// Whether the planet slots can show a planet: not destroyed, and not called
+// like an empty slot (such a planet always matches a placeholder).
+bool isShownInPlanetSlots(const Planet& planet)
 {
-  std::set<std::string> names;
-  for(const Planet& planet : planets)
-    names.insert(planet.getName());
-  return names.size();
+  return !planet.isDestroyed() && planet.getName() != defaultSlotName;
 }
 
 bool nameTaken(const std::vector<Planet>& slots, const std::string& name)
@@ -88,7 +87,7 @@ void World::createPlanetSlots()
 
 void World::fillPlanetSlots()
 {
-  std::size_t fill = std::min(nearbyPlanets.size(), countEligiblePlanets(planets));
+  std::size_t fill = std::min(nearbyPlanets.size(), countDistinctNames(planets, isShownInPlanetSlots));
   nearbyPlanets.resize(fill);
   int count = static_cast<int>(planets.size());
   for(Planet& slot : nearbyPlanets)
@@ -120,7 +119,8 @@ void World::createStationSlots()
 
 void World::fillStationSlots()
 {
-  std::size_t fill = std::min(nearbyStations.size(), countDistinctNames(planets) * stationLetters.size());
+  std::size_t names = countDistinctNames(planets, [](const Planet&) { return true; }) * stationLetters.size();
+  std::size_t fill = std::min(nearbyStations.size(), names);
   nearbyStations.resize(fill);
   int count = static_cast<int>(planets.size());
   for(std::size_t s = 0; s < fill; ++s)
