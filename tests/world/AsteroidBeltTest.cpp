@@ -1,6 +1,7 @@
 #include "world/AsteroidBelt.h"
 
 #include "platform/Random.h"
+#include "world/Globals.h"
 #include "world/Planet.h"
 #include "world/WorldFixture.h"
 
@@ -53,6 +54,17 @@ TEST(AsteroidBelt, NamesANewPlanetsBeltsWithRomanNumeralsInOrder)
     }
     EXPECT_EQ(console.output(), expected) << "each new belt is announced, then reported charted";
   }
+}
+
+
+
+TEST(AsteroidBelt, NumeralsRunFromOneToTen)
+{
+  ASSERT_EQ(gRomanNumerals.size(), 10u);
+  EXPECT_EQ(gRomanNumerals.front(), "I");
+  EXPECT_EQ(gRomanNumerals[3], "IV");
+  EXPECT_EQ(gRomanNumerals[8], "IX");
+  EXPECT_EQ(gRomanNumerals.back(), "X");
 }
 
 
