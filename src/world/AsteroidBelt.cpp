@@ -54,13 +54,11 @@ void AsteroidBelt::generateAsteroids()
 {
   float total = 0;
   BFull = false;
-  for(int draw = 0; !BFull; ++draw)
-  {
+  for(int draw = 0; !BFull; ++draw) {
     bool bAdded = false;
     float amount = drawAsteroid(bAdded);
     total += amount;
-    if(total > BSize)
-    {
+    if(total > BSize) {
       // The asteroid overfills the belt: drop it and draw again.
       total -= amount;
       if(bAdded)
@@ -121,10 +119,8 @@ float AsteroidBelt::removeNeighbourDuplicates()
   // the list is checked again after every removal.
   float removed = 0;
   std::size_t i = 1;
-  while(i < asteroids.size())
-  {
-    if(samePosition(asteroids[i], asteroids[i - 1]))
-    {
+  while(i < asteroids.size()) {
+    if(samePosition(asteroids[i], asteroids[i - 1])) {
       removed += asteroids[i].ASize;
       asteroids.erase(asteroids.begin() + static_cast<long>(i));
     }

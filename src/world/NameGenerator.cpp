@@ -26,8 +26,7 @@ std::string buildWord()
   rollNameRoot();
   rollNameSuffix();
   std::string word;
-  if(!gNameParts.prefix.empty())
-  {
+  if(!gNameParts.prefix.empty()) {
     word = gNameParts.prefix;
     lowerAsciiLetters(gNameParts.root);
   }
@@ -77,8 +76,7 @@ std::string generateName(const std::string& kind)
   gNameParts.secondWord.clear();
   gNameParts.fullName.clear();
   int b = kdRand() % 101;
-  if(!isTwoWordShape(b))
-  {
+  if(!isTwoWordShape(b)) {
     gNameParts.firstWord = buildWord();
     return gNameParts.firstWord;
   }

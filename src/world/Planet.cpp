@@ -25,23 +25,19 @@ std::string formatPopulation(std::int64_t population)
   std::size_t digits = std::to_string(population).size();
   float reciprocal = 0;
   std::string letter = " ";
-  if(digits >= 4 && digits <= 6)
-  {
+  if(digits >= 4 && digits <= 6) {
     reciprocal = 1.0f / 1e3f;
     letter = "K";
   }
-  else if(digits >= 7 && digits <= 9)
-  {
+  else if(digits >= 7 && digits <= 9) {
     reciprocal = 1.0f / 1e6f;
     letter = "M";
   }
-  else if(digits >= 10 && digits <= 12)
-  {
+  else if(digits >= 10 && digits <= 12) {
     reciprocal = 1.0f / 1e9f;
     letter = "B";
   }
-  else if(digits >= 13 && digits <= 16)
-  {
+  else if(digits >= 13 && digits <= 16) {
     reciprocal = 1.0f / 1e12f;
     letter = "T";
   }
@@ -93,13 +89,11 @@ std::string Planet::formatMaxPop() const
 
 void Planet::addInstallation(bool bDefense, int defenseId, bool bShield, int shieldId)
 {
-  if(bDefense)
-  {
+  if(bDefense) {
     defenses.emplace_back();
     defenses.back().initFromEquipment(defenseId);
   }
-  else if(bShield)
-  {
+  else if(bShield) {
     shields.emplace_back();
     shields.back().initFromEquipment(shieldId);
   }
@@ -110,8 +104,7 @@ void Planet::addInstallation(bool bDefense, int defenseId, bool bShield, int shi
 void Planet::generateBelts()
 {
   int count = kdRand() % 11;
-  for(int b = 1; b <= count; ++b)
-  {
+  for(int b = 1; b <= count; ++b) {
     int cap = kdRand() % 13 + 3;
     int roll = kdRand();
     float size = static_cast<float>(cap) * (static_cast<float>(roll) / 0.6687143f + 1000.0f) * 46.0f * 0.5f;
@@ -124,8 +117,7 @@ void Planet::generateBelts()
 
 void Planet::addAsteroidBelt(int cap, bool bRestored, const std::string& name, float size)
 {
-  if(bRestored)
-  {
+  if(bRestored) {
     belts.emplace_back(name, true, size);
     return;
   }

@@ -29,8 +29,7 @@ void PlanetaryDefense::modifyIntegrity(float value, const std::string& op)
     integrity += value;
   else if(op == "sub")
     integrity -= value;
-  else if(op == "set")
-  {
+  else if(op == "set") {
     integrity = value;
     maxIntegrity = value;
   }

@@ -28,8 +28,7 @@ const Relationship* findRelationship(const Player& player, const std::string& fa
 // The player's standing with a faction, or "Unknown" when he has not met it.
 void printAffiliation(const Player& player, const std::string& faction, const std::string& statusLabel)
 {
-  if(const Relationship* relation = findRelationship(player, faction))
-  {
+  if(const Relationship* relation = findRelationship(player, faction)) {
     std::cout << "Affiliation:\t\t" << faction << "\n";
     std::cout << statusLabel << relation->getAffinityName() << "\n";
   }
@@ -37,15 +36,24 @@ void printAffiliation(const Player& player, const std::string& faction, const st
     std::cout << "Affiliation:\t\tUnknown\n";
 }
 
-// "0) Cancel" and the slots numbered from 1; then reads the pick. Returns
-// the slot index, or -1 for a cancel or an answer out of range.
+// "0) Cancel" and the slots numbered from 1; then reads the pick, followed
+// by extraLineEnds more line ends. Returns the slot index, or -1 for a cancel
+// or an answer off the list (which prints message 5).
 template <class Slot>
-int readSlotPick(Menu& menu, const std::vector<Slot>& slots)
+int readSlotPick(Menu& menu, const std::vector<Slot>& slots, int extraLineEnds)
 {
   printOption(0, "Cancel");
   for(menu.loopIndex = 1; menu.loopIndex <= static_cast<int>(slots.size()); ++menu.loopIndex)
     printOption(menu.loopIndex, slots[static_cast<std::size_t>(menu.loopIndex - 1)].getName());
-  int pick = menu.readChoiceInRange(">", 0, static_cast<int>(slots.size()), 0);
+  // Any number is taken here (a token that is not one prints message 5 and
+  // counts as a cancel); the range is tested after the line ends.
+  int pick = menu.readChoice(">", [](int) { return true; }, 0);
+  for(int k = 0; k < extraLineEnds; ++k)
+    std::cout << "\n";
+  if(pick < 0 || pick > static_cast<int>(slots.size())) {
+    printMsg(5);
+    return -1;
+  }
   return pick - 1;
 }
 
@@ -58,8 +66,7 @@ void printPlanet(const Planet& planet, const Player& player)
   printAffiliation(player, planet.getAffiliation(), "Relation Status:\t\t");
 
   std::cout << "Planet Defenses:\n";
-  for(std::size_t k = 0; k < planet.defenses.size(); ++k)
-  {
+  for(std::size_t k = 0; k < planet.defenses.size(); ++k) {
     const PlanetaryDefense& defense = planet.defenses[k];
     std::cout << "Defensive Structure " << k << ":\t\t\n";
     std::cout << "Defense Name:\t\t" << defense.getName() << "\n";
@@ -69,8 +76,7 @@ void printPlanet(const Planet& planet, const Player& player)
     std::cout << "No defenses detected." << "\n\n";
 
   std::cout << "Planet Shields:\n";
-  for(std::size_t k = 0; k < planet.shields.size(); ++k)
-  {
+  for(std::size_t k = 0; k < planet.shields.size(); ++k) {
     const PlanetaryShield& shield = planet.shields[k];
     std::cout << "Planetary Shield " << k << ":\t\t\n";
     std::cout << "Module Name:\t\t" << shield.getName() << "\n";
@@ -113,8 +119,7 @@ int pickPlanetToVisit(Menu& menu, std::vector<Planet> slots, const Player& playe
   if(slots.empty())
     return nothingInRange("No planets are within range.");
   std::cout << "Please choose one of the following planets to travel to:\n";
-  int i = readSlotPick(menu, slots);
-  std::cout << "\n";
+  int i = readSlotPick(menu, slots, 1);
   if(i < 0)
     return -1;
   printPlanet(slots[static_cast<std::size_t>(i)], player);
@@ -128,15 +133,14 @@ int pickStationToVisit(Menu& menu, std::vector<Station> slots, Player& player, W
   if(slots.empty())
     return nothingInRange("No stations are within range.");
   std::cout << "Please choose one of the following stations to travel to:\n";
-  int i = readSlotPick(menu, slots);
+  int i = readSlotPick(menu, slots, 0);
   if(i < 0)
     return -1;
 
   std::string name = slots[static_cast<std::size_t>(i)].getName();
   auto found = std::find_if(world.stations.begin(), world.stations.end(),
     [&name](const Station& station) { return station.getName() == name; });
-  if(found == world.stations.end())
-  {
+  if(found == world.stations.end()) {
     world.createStation(name, player);
     found = world.stations.end() - 1;
   }

@@ -114,11 +114,9 @@ void World::generatePlanets()
 {
   std::string disposition;
   // Numbered on from any planets already there, so IDs stay index + 1.
-  for(int n = static_cast<int>(planets.size()) + 1; !planetNames.empty(); ++n)
-  {
+  for(int n = static_cast<int>(planets.size()) + 1; !planetNames.empty(); ++n) {
     std::size_t i = static_cast<std::size_t>(kdRand() % static_cast<int>(planetNames.size()));
-    switch(kdRand() % 4)
-    {
+    switch(kdRand() % 4) {
       case 0: disposition = "Allied"; break;
       case 1: disposition = "Neutral"; break;
       case 2: disposition = "Hostile"; break;
@@ -157,8 +155,7 @@ float World::rollPlanetSize(float eks, int j)
 {
   const SizeBand& band = sizeBand(eks);
   bool bOutside = j >= 450 && j <= 625;
-  while(true)
-  {
+  while(true) {
     float k = static_cast<float>(kdRand()) / band.divisor + band.base;
     bool bInside = k >= band.low && k <= band.high;
     if(bInside != bOutside)

@@ -76,8 +76,7 @@ void fillSlotFrom(Planet& slot, const Planet& planet)
 
 void World::createPlanetSlots()
 {
-  for(int s = 0; s < nearbyPlanetSlotCount; ++s)
-  {
+  for(int s = 0; s < nearbyPlanetSlotCount; ++s) {
     nearbyPlanets.emplace_back();
     nearbyPlanets.back().Name = defaultSlotName;
   }
@@ -90,11 +89,9 @@ void World::fillPlanetSlots()
   std::size_t fill = std::min(nearbyPlanets.size(), countDistinctNames(planets, isShownInPlanetSlots));
   nearbyPlanets.resize(fill);
   int count = static_cast<int>(planets.size());
-  for(Planet& slot : nearbyPlanets)
-  {
+  for(Planet& slot : nearbyPlanets) {
     const Planet* planet = nullptr;
-    while(!planet)
-    {
+    while(!planet) {
       const Planet& drawn = planets[static_cast<std::size_t>(kdRand() % count)];
       if(!drawn.isDestroyed() && !nameTaken(nearbyPlanets, drawn.getName()))
         planet = &drawn;
@@ -108,8 +105,7 @@ void World::fillPlanetSlots()
 
 void World::createStationSlots()
 {
-  for(int s = 0; s < nearbyStationSlotCount; ++s)
-  {
+  for(int s = 0; s < nearbyStationSlotCount; ++s) {
     nearbyStations.emplace_back();
     nearbyStations.back().name = defaultSlotName;
   }
@@ -123,8 +119,7 @@ void World::fillStationSlots()
   std::size_t fill = std::min(nearbyStations.size(), names);
   nearbyStations.resize(fill);
   int count = static_cast<int>(planets.size());
-  for(std::size_t s = 0; s < fill; ++s)
-  {
+  for(std::size_t s = 0; s < fill; ++s) {
     std::string name;
     do {
       int p = kdRand() % count + 1;
@@ -153,8 +148,7 @@ void World::createStation(const std::string& name, Player& player)
   std::string disposition;
   if(found != player.relationships.end())
     disposition = found->getAffinityName();
-  else
-  {
+  else {
     Relationship met;
     met.name = faction;
     met.affinity = kdRand() % 41 - 20;

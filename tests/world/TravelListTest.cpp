@@ -119,6 +119,7 @@ TEST(PlanetSlots, FillAsManySlotsAsThereArePlanetsToShow)
 
 TEST(StationSlots, NameEverySlotOnceAfterAPlanetAndALetter)
 {
+  WorldFixture fixture;
   World world = worldOf(numberedPlanetNames(20));
   kdSrand(4);
   world.createStationSlots();
@@ -140,6 +141,7 @@ TEST(StationSlots, NameEverySlotOnceAfterAPlanetAndALetter)
 
 TEST(StationSlots, FillAsManySlotsAsThereAreNames)
 {
+  WorldFixture fixture;
   struct Case {
     std::vector<std::string> names;
     std::size_t slots;
@@ -163,6 +165,7 @@ TEST(StationSlots, FillAsManySlotsAsThereAreNames)
 
 TEST(StationSlots, TakeTheStationThatAlreadyHasTheName)
 {
+  WorldFixture fixture;
   World world = worldOf({"Vesta"});
   Station existing = stationNamed("Vesta Chi", 1, "Prokl Unity");
   existing.costMultiplier = 1.5f;
@@ -192,6 +195,7 @@ TEST(StationSlots, TakeTheStationThatAlreadyHasTheName)
 
 TEST(StationCreation, MeetsTheOwningFactionOnce)
 {
+  WorldFixture fixture;
   for(std::uint32_t seed = 1; seed <= 30; ++seed) {
     SCOPED_TRACE(seed);
     World world;
@@ -229,6 +233,7 @@ TEST(StationCreation, MeetsTheOwningFactionOnce)
 
 TEST(StationCreation, DrawsFactionAffinityAndLevelsInOrder)
 {
+  WorldFixture fixture;
   // The first numbers of seed 1 are 16838, 5758, 10113, 17515, 31051, 5627:
   // faction 16838 % 7 = 3, affinity 5758 % 41 - 20 = -2, TLevel 10113 % 10 + 1
   // = 4, SLevel 17515 % 20 + 1 = 16, encounter level 31051 % 43 + 8 = 13.
