@@ -16,7 +16,8 @@ INSERT INTO Resource_Data VALUES (7, 'Plutonium', 'Weapons-grade plutonium for c
 INSERT INTO Resource_Data VALUES (8, 'Platinum', 'Platinum bullion, rare and prized by collectors.', 1.0, 'Precious metal', 0, 0.0, '', '', 0, 0, 0, 0.0, 25);
 INSERT INTO Resource_Data VALUES (9, 'Nuclear Waste', 'Spent reactor fuel, reprocessed into warheads.', 3.0, 'Hazardous', 0, 0.0, '', '', 0, 0, 0, 0.0, 5);
 
--- Ores (an asteroid's size is OreValue times a random factor of about 0.2 to 4.7)
-INSERT INTO Resource_Data VALUES (31, 'Ferric Asteroid', 'An iron-rich asteroid, common in every belt.', 1.0, 'Common', 1, 30.0, 'Metallic', 'Ferrite Ore', 3, 1, 4, 5.2, 6);
-INSERT INTO Resource_Data VALUES (32, 'Crystalline Asteroid', 'An asteroid veined with corundum, the raw stone of rubies.', 1.0, 'Uncommon', 2, 20.0, 'Crystalline', 'Corundum Ore', 6, 1, 3, 4.0, 14);
-INSERT INTO Resource_Data VALUES (33, 'Radiant Asteroid', 'A warm asteroid laced with pitchblende, the ore of uranium.', 1.5, 'Rare', 3, 12.0, 'Radioactive', 'Pitchblende Ore', 5, 1, 2, 7.6, 30);
+-- Ores: Name names the asteroid and the mined stack, OName the ore itself.
+-- An asteroid's size is OreValue times a random factor of about 0.2 to 4.7.
+INSERT INTO Resource_Data VALUES (31, 'Ferrite', 'An iron-rich rock, the commonest asteroid of every belt; its ore feeds the shipyards'' smelters.', 1.0, 'Common', 1, 30.0, 'Metallic', 'Ferrite Ore', 3, 1, 4, 5.2, 6);
+INSERT INTO Resource_Data VALUES (32, 'Corundum', 'A crystalline rock veined with corundum, the raw stone of industrial rubies.', 1.0, 'Uncommon', 2, 20.0, 'Crystalline', 'Corundum Ore', 6, 1, 3, 4.0, 14);
+INSERT INTO Resource_Data VALUES (33, 'Pitchblende', 'A warm, faintly radiant rock laced with pitchblende, the ore of uranium.', 1.5, 'Rare', 3, 12.0, 'Radioactive', 'Pitchblende Ore', 5, 1, 2, 7.6, 30);
