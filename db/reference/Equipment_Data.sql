@@ -3,35 +3,35 @@
 -- by the E-Med facilities (201-203).
 -- Columns: ID, Name, Description, Category, Maker, TLevel, Strength (a shield's
 -- strength, a defense's integrity), MaxStrength, Regeneration (per round),
--- DamageType, MinDamage, MaxDamage, DefenseValue, UnitSize, then the price in
--- Xarn, Rubies, Diamonds, Draconic, Lithium, Uranium, Plutonium and Nuclear
--- Waste, Note, CEXP_Reward (for destroying a defense).
+-- DamageType, MinDamage, MaxDamage, DefenseValue (kept, not used), UnitSize,
+-- then the price in Xarn, Rubies, Diamonds, Draconic, Lithium, Uranium,
+-- Plutonium and Nuclear Waste, Note, CEXP_Reward (for destroying a defense).
 
 -- Planetary shields
-INSERT INTO Equipment_Data VALUES (1, 'Ionic Screen Mk I', 'A light ion screen raised over a colony''s main settlement.', 'Planetary Shield', 'Earth Alliance', 1, 150.0, 150.0, 10.0, 'null', 0.0, 0.0, 0, 20.0, 300, 60, 60, 45, 30, 0, 0, 0, '', 0);
-INSERT INTO Equipment_Data VALUES (2, 'Ionic Screen Mk II', 'A light ion screen raised over a colony''s main settlement.', 'Planetary Shield', 'Earth Alliance', 1, 180.0, 180.0, 10.0, 'null', 0.0, 0.0, 0, 25.0, 360, 70, 70, 55, 35, 0, 0, 0, '', 0);
-INSERT INTO Equipment_Data VALUES (3, 'Ionic Screen Mk III', 'A light ion screen raised over a colony''s main settlement.', 'Planetary Shield', 'Earth Alliance', 1, 210.0, 210.0, 15.0, 'null', 0.0, 0.0, 0, 30.0, 420, 85, 85, 65, 40, 0, 0, 0, '', 0);
-INSERT INTO Equipment_Data VALUES (4, 'Deflector Grid Mk I', 'A grid of deflector pylons that covers a small world.', 'Planetary Shield', 'Visar Collectorate', 2, 400.0, 400.0, 25.0, 'null', 0.0, 0.0, 0, 40.0, 900, 180, 180, 135, 90, 35, 0, 0, '', 0);
-INSERT INTO Equipment_Data VALUES (5, 'Deflector Grid Mk II', 'A grid of deflector pylons that covers a small world.', 'Planetary Shield', 'Visar Collectorate', 2, 480.0, 480.0, 30.0, 'null', 0.0, 0.0, 0, 45.0, 1080, 215, 215, 160, 110, 45, 0, 0, '', 0);
-INSERT INTO Equipment_Data VALUES (6, 'Deflector Grid Mk III', 'A grid of deflector pylons that covers a small world.', 'Planetary Shield', 'Visar Collectorate', 2, 560.0, 560.0, 35.0, 'null', 0.0, 0.0, 0, 50.0, 1260, 250, 250, 190, 125, 50, 0, 0, '', 0);
-INSERT INTO Equipment_Data VALUES (7, 'Aegis Barrier Mk I', 'An Adent barrier that holds off a destroyer squadron.', 'Planetary Shield', 'Adent Council', 3, 900.0, 900.0, 55.0, 'null', 0.0, 0.0, 0, 60.0, 2500, 500, 500, 375, 250, 100, 50, 0, '', 0);
+INSERT INTO Equipment_Data VALUES (1, 'Ionic Screen Mk I', 'A light ion screen raised over a colony''s main settlement.', 'Planetary Shield', 'Earth Alliance', 1, 100.0, 100.0, 6.0, 'null', 0.0, 0.0, 0, 20.0, 300, 60, 60, 45, 30, 0, 0, 0, '', 0);
+INSERT INTO Equipment_Data VALUES (2, 'Ionic Screen Mk II', 'A light ion screen raised over a colony''s main settlement.', 'Planetary Shield', 'Earth Alliance', 1, 120.0, 120.0, 7.0, 'null', 0.0, 0.0, 0, 25.0, 360, 70, 70, 55, 35, 0, 0, 0, '', 0);
+INSERT INTO Equipment_Data VALUES (3, 'Ionic Screen Mk III', 'A light ion screen raised over a colony''s main settlement.', 'Planetary Shield', 'Earth Alliance', 1, 140.0, 140.0, 8.0, 'null', 0.0, 0.0, 0, 30.0, 420, 85, 85, 65, 40, 0, 0, 0, '', 0);
+INSERT INTO Equipment_Data VALUES (4, 'Deflector Grid Mk I', 'A grid of deflector pylons that covers a small world.', 'Planetary Shield', 'Visar Collectorate', 2, 400.0, 400.0, 24.0, 'null', 0.0, 0.0, 0, 40.0, 900, 180, 180, 135, 90, 35, 0, 0, '', 0);
+INSERT INTO Equipment_Data VALUES (5, 'Deflector Grid Mk II', 'A grid of deflector pylons that covers a small world.', 'Planetary Shield', 'Visar Collectorate', 2, 480.0, 480.0, 29.0, 'null', 0.0, 0.0, 0, 45.0, 1080, 215, 215, 160, 110, 45, 0, 0, '', 0);
+INSERT INTO Equipment_Data VALUES (6, 'Deflector Grid Mk III', 'A grid of deflector pylons that covers a small world.', 'Planetary Shield', 'Visar Collectorate', 2, 560.0, 560.0, 34.0, 'null', 0.0, 0.0, 0, 50.0, 1260, 250, 250, 190, 125, 50, 0, 0, '', 0);
+INSERT INTO Equipment_Data VALUES (7, 'Aegis Barrier Mk I', 'An Adent barrier that holds off a destroyer squadron.', 'Planetary Shield', 'Adent Council', 3, 900.0, 900.0, 54.0, 'null', 0.0, 0.0, 0, 60.0, 2500, 500, 500, 375, 250, 100, 50, 0, '', 0);
 INSERT INTO Equipment_Data VALUES (8, 'Aegis Barrier Mk II', 'An Adent barrier that holds off a destroyer squadron.', 'Planetary Shield', 'Adent Council', 3, 1080.0, 1080.0, 65.0, 'null', 0.0, 0.0, 0, 65.0, 3000, 600, 600, 450, 300, 120, 60, 0, '', 0);
-INSERT INTO Equipment_Data VALUES (9, 'Aegis Barrier Mk III', 'An Adent barrier that holds off a destroyer squadron.', 'Planetary Shield', 'Adent Council', 3, 1260.0, 1260.0, 75.0, 'null', 0.0, 0.0, 0, 70.0, 3500, 700, 700, 525, 350, 140, 70, 0, '', 0);
+INSERT INTO Equipment_Data VALUES (9, 'Aegis Barrier Mk III', 'An Adent barrier that holds off a destroyer squadron.', 'Planetary Shield', 'Adent Council', 3, 1260.0, 1260.0, 76.0, 'null', 0.0, 0.0, 0, 70.0, 3500, 700, 700, 525, 350, 140, 70, 0, '', 0);
 INSERT INTO Equipment_Data VALUES (10, 'Bulwark Field Mk I', 'A Prokl field grown into the planet''s crust.', 'Planetary Shield', 'Prokl Unity', 4, 2000.0, 2000.0, 120.0, 'null', 0.0, 0.0, 0, 80.0, 6500, 1300, 1300, 975, 650, 260, 130, 0, '', 0);
-INSERT INTO Equipment_Data VALUES (11, 'Bulwark Field Mk II', 'A Prokl field grown into the planet''s crust.', 'Planetary Shield', 'Prokl Unity', 4, 2400.0, 2400.0, 145.0, 'null', 0.0, 0.0, 0, 85.0, 7800, 1560, 1560, 1170, 780, 310, 155, 0, '', 0);
-INSERT INTO Equipment_Data VALUES (12, 'Bulwark Field Mk III', 'A Prokl field grown into the planet''s crust.', 'Planetary Shield', 'Prokl Unity', 4, 2800.0, 2800.0, 170.0, 'null', 0.0, 0.0, 0, 90.0, 9100, 1820, 1820, 1365, 910, 365, 180, 0, '', 0);
+INSERT INTO Equipment_Data VALUES (11, 'Bulwark Field Mk II', 'A Prokl field grown into the planet''s crust.', 'Planetary Shield', 'Prokl Unity', 4, 2400.0, 2400.0, 144.0, 'null', 0.0, 0.0, 0, 85.0, 7800, 1560, 1560, 1170, 780, 310, 155, 0, '', 0);
+INSERT INTO Equipment_Data VALUES (12, 'Bulwark Field Mk III', 'A Prokl field grown into the planet''s crust.', 'Planetary Shield', 'Prokl Unity', 4, 2800.0, 2800.0, 168.0, 'null', 0.0, 0.0, 0, 90.0, 9100, 1820, 1820, 1365, 910, 365, 180, 0, '', 0);
 INSERT INTO Equipment_Data VALUES (13, 'Aurora Dome Mk I', 'A dome of shimmering force over a whole hemisphere.', 'Planetary Shield', 'Sluikan Imperium', 5, 4500.0, 4500.0, 270.0, 'null', 0.0, 0.0, 0, 100.0, 16000, 3200, 3200, 2400, 1600, 640, 320, 0, '', 0);
-INSERT INTO Equipment_Data VALUES (14, 'Aurora Dome Mk II', 'A dome of shimmering force over a whole hemisphere.', 'Planetary Shield', 'Sluikan Imperium', 5, 5400.0, 5400.0, 325.0, 'null', 0.0, 0.0, 0, 105.0, 19200, 3840, 3840, 2880, 1920, 770, 385, 0, '', 0);
-INSERT INTO Equipment_Data VALUES (15, 'Aurora Dome Mk III', 'A dome of shimmering force over a whole hemisphere.', 'Planetary Shield', 'Sluikan Imperium', 5, 6300.0, 6300.0, 380.0, 'null', 0.0, 0.0, 0, 110.0, 22400, 4480, 4480, 3360, 2240, 895, 450, 0, '', 0);
+INSERT INTO Equipment_Data VALUES (14, 'Aurora Dome Mk II', 'A dome of shimmering force over a whole hemisphere.', 'Planetary Shield', 'Sluikan Imperium', 5, 5400.0, 5400.0, 324.0, 'null', 0.0, 0.0, 0, 105.0, 19200, 3840, 3840, 2880, 1920, 770, 385, 0, '', 0);
+INSERT INTO Equipment_Data VALUES (15, 'Aurora Dome Mk III', 'A dome of shimmering force over a whole hemisphere.', 'Planetary Shield', 'Sluikan Imperium', 5, 6300.0, 6300.0, 378.0, 'null', 0.0, 0.0, 0, 110.0, 22400, 4480, 4480, 3360, 2240, 895, 450, 0, '', 0);
 INSERT INTO Equipment_Data VALUES (16, 'Sovereign Veil Mk I', 'The Adent Council''s finest shield, raised only over capitals.', 'Planetary Shield', 'Adent Council', 6, 10000.0, 10000.0, 600.0, 'null', 0.0, 0.0, 0, 120.0, 40000, 8000, 8000, 6000, 4000, 1600, 800, 0, '', 0);
 INSERT INTO Equipment_Data VALUES (17, 'Sovereign Veil Mk II', 'The Adent Council''s finest shield, raised only over capitals.', 'Planetary Shield', 'Adent Council', 6, 12000.0, 12000.0, 720.0, 'null', 0.0, 0.0, 0, 125.0, 48000, 9600, 9600, 7200, 4800, 1920, 960, 0, '', 0);
 INSERT INTO Equipment_Data VALUES (18, 'Sovereign Veil Mk III', 'The Adent Council''s finest shield, raised only over capitals.', 'Planetary Shield', 'Adent Council', 6, 14000.0, 14000.0, 840.0, 'null', 0.0, 0.0, 0, 130.0, 56000, 11200, 11200, 8400, 5600, 2240, 1120, 0, '', 0);
 
 -- Planetary defenses (every name has a blank, so none can equal a captain's
 -- one-word name: a battle matches its turns by name)
-INSERT INTO Equipment_Data VALUES (101, 'Flak Battery', 'A ground battery that fires on ships in low orbit.', 'Planetary Defense', 'Earth Alliance', 1, 120.0, 120.0, 0.0, 'null', 6.0, 14.0, 0, 25.0, 360, 70, 70, 55, 35, 0, 0, 0, '', 60);
-INSERT INTO Equipment_Data VALUES (102, 'Autocannon Emplacement', 'A ground battery that fires on ships in low orbit.', 'Planetary Defense', 'Earth Alliance', 1, 145.0, 145.0, 0.0, 'piercing1', 7.0, 17.0, 0, 30.0, 430, 85, 85, 65, 45, 0, 0, 0, '', 70);
-INSERT INTO Equipment_Data VALUES (103, 'Missile Silo', 'A ground battery that fires on ships in low orbit.', 'Planetary Defense', 'Earth Alliance', 1, 170.0, 170.0, 0.0, 'null', 8.0, 20.0, 0, 35.0, 505, 100, 100, 75, 50, 0, 0, 0, '', 85);
+INSERT INTO Equipment_Data VALUES (101, 'Flak Battery', 'A ground battery that fires on ships in low orbit.', 'Planetary Defense', 'Earth Alliance', 1, 80.0, 80.0, 0.0, 'null', 6.0, 14.0, 0, 25.0, 360, 70, 70, 55, 35, 0, 0, 0, '', 60);
+INSERT INTO Equipment_Data VALUES (102, 'Autocannon Emplacement', 'A ground battery that fires on ships in low orbit.', 'Planetary Defense', 'Earth Alliance', 1, 95.0, 95.0, 0.0, 'piercing1', 7.0, 17.0, 0, 30.0, 430, 85, 85, 65, 45, 0, 0, 0, '', 70);
+INSERT INTO Equipment_Data VALUES (103, 'Missile Silo', 'A ground battery that fires on ships in low orbit.', 'Planetary Defense', 'Earth Alliance', 1, 110.0, 110.0, 0.0, 'null', 8.0, 20.0, 0, 35.0, 505, 100, 100, 75, 50, 0, 0, 0, '', 85);
 INSERT INTO Equipment_Data VALUES (104, 'Ion Cannon Battery', 'A hardened emplacement built to hold off destroyers.', 'Planetary Defense', 'Visar Collectorate', 2, 320.0, 320.0, 0.0, 'emp1', 14.0, 30.0, 0, 50.0, 1080, 215, 215, 160, 110, 45, 0, 0, '', 150);
 INSERT INTO Equipment_Data VALUES (105, 'Railgun Emplacement', 'A hardened emplacement built to hold off destroyers.', 'Planetary Defense', 'Visar Collectorate', 2, 385.0, 385.0, 0.0, 'piercing1', 17.0, 36.0, 0, 55.0, 1295, 260, 260, 195, 130, 50, 0, 0, '', 180);
 INSERT INTO Equipment_Data VALUES (106, 'Torpedo Silo', 'A hardened emplacement built to hold off destroyers.', 'Planetary Defense', 'Visar Collectorate', 2, 450.0, 450.0, 0.0, 'napalm1', 20.0, 42.0, 0, 60.0, 1510, 300, 300, 225, 150, 60, 0, 0, '', 210);

@@ -156,6 +156,10 @@ std::vector<ContentCase> fixedCases()
       "SELECT ID FROM Weapon_Data WHERE UnitSize <= 0 OR TLevel < 1 OR MIN(XarnCost, RubiesCost, DiamondsCost,"
       " DraconicCost, LithiumCost, UraniumCost, PlutoniumCost, NuclearWasteCost) < 0 OR XarnCost = 0"},
 
+    {"two ships or two weapons share a name (the lists and the purchase screens tell them apart by name)",
+      "SELECT 'ship', Name FROM Ship_Data GROUP BY Name HAVING COUNT(*) > 1"
+      " UNION ALL SELECT 'weapon', Name FROM Weapon_Data GROUP BY Name HAVING COUNT(*) > 1"},
+
     // Equipment.
     {"a planetary shield in 1-18 is missing", missingIds("Equipment_Data", 1, 18)},
     {"a planetary defense in 101-118 is missing", missingIds("Equipment_Data", 101, 118)},
