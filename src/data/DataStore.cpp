@@ -17,35 +17,34 @@ struct TableReader {
   std::function<void(Database&, DataStore&, bool&)> load;
 };
 
+// Empties the store's list, reads the row and moves it there.
+template <class Row>
+std::function<void(Database&, DataStore&, bool&)> loader(void (Database::*read)(bool&),
+  void (Database::*take)(std::vector<Row>&), std::vector<Row> DataStore::*list)
+{
+  return [read, take, list](Database& db, DataStore& store, bool& failed) {
+    (store.*list).clear();
+    (db.*read)(failed);
+    (db.*take)(store.*list);
+  };
+}
+
 const TableReader TABLES[] = {
-  {"Ship_Data", "Ship_Data", [](Database& db, DataStore& store, bool& failed) {
-    store.shipRows.clear(); db.readShipData(failed); db.takeShipData(store.shipRows); }},
-  {"Weapon_Data", "Weapon_Data", [](Database& db, DataStore& store, bool& failed) {
-    store.weaponRows.clear(); db.readWeaponData(failed); db.takeWeaponData(store.weaponRows); }},
-  {"Mission_Data", "Mission_Data", [](Database& db, DataStore& store, bool& failed) {
-    store.missionRows.clear(); db.readMissionData(failed); db.takeMissionData(store.missionRows);
-    // A mission load always leaves a row, blank when the number has none.
-    if(store.missionRows.empty())
-      store.missionRows.emplace_back();
-  }},
-  {"Msg_Data", "Msg_Data", [](Database& db, DataStore& store, bool& failed) {
-    store.msgRows.clear(); db.readMsgData(failed); db.takeMsgData(store.msgRows); }},
-  {"Rank_Data", "Rank_Data", [](Database& db, DataStore& store, bool& failed) {
-    store.rankRows.clear(); db.readRankData(failed); db.takeRankData(store.rankRows); }},
-  {"Race_Data", "Race_Data", [](Database& db, DataStore& store, bool& failed) {
-    store.raceRows.clear(); db.readRaceData(failed); db.takeRaceData(store.raceRows); }},
-  {"Dispo_Data", "Dispo_Data", [](Database& db, DataStore& store, bool& failed) {
-    store.dispoRows.clear(); db.readDispoData(failed); db.takeDispoData(store.dispoRows); }},
-  {"Planet_Names", "Planet_Names", [](Database& db, DataStore& store, bool& failed) {
-    store.planetNameRows.clear(); db.readPlanetNames(failed); db.takePlanetNames(store.planetNameRows); }},
-  {"Equipment_Data", "Equipment_Data", [](Database& db, DataStore& store, bool& failed) {
-    store.equipmentRows.clear(); db.readEquipmentData(failed); db.takeEquipmentData(store.equipmentRows); }},
-  {"Name_DB", "Name_DB", [](Database& db, DataStore& store, bool& failed) {
-    store.nameRows.clear(); db.readNameDB(failed); db.takeNameDB(store.nameRows); }},
-  {"Resource", "Resource_Data", [](Database& db, DataStore& store, bool& failed) {
-    store.resourceRows.clear(); db.readResource(failed); db.takeResource(store.resourceRows); }},
-  {"Ore", "Resource_Data", [](Database& db, DataStore& store, bool& failed) {
-    store.oreRows.clear(); db.readOre(failed); db.takeOre(store.oreRows); }},
+  {"Ship_Data", "Ship_Data", loader(&Database::readShipData, &Database::takeShipData, &DataStore::shipRows)},
+  {"Weapon_Data", "Weapon_Data", loader(&Database::readWeaponData, &Database::takeWeaponData, &DataStore::weaponRows)},
+  {"Mission_Data", "Mission_Data",
+    loader(&Database::readMissionData, &Database::takeMissionData, &DataStore::missionRows)},
+  {"Msg_Data", "Msg_Data", loader(&Database::readMsgData, &Database::takeMsgData, &DataStore::msgRows)},
+  {"Rank_Data", "Rank_Data", loader(&Database::readRankData, &Database::takeRankData, &DataStore::rankRows)},
+  {"Race_Data", "Race_Data", loader(&Database::readRaceData, &Database::takeRaceData, &DataStore::raceRows)},
+  {"Dispo_Data", "Dispo_Data", loader(&Database::readDispoData, &Database::takeDispoData, &DataStore::dispoRows)},
+  {"Planet_Names", "Planet_Names",
+    loader(&Database::readPlanetNames, &Database::takePlanetNames, &DataStore::planetNameRows)},
+  {"Equipment_Data", "Equipment_Data",
+    loader(&Database::readEquipmentData, &Database::takeEquipmentData, &DataStore::equipmentRows)},
+  {"Name_DB", "Name_DB", loader(&Database::readNameDB, &Database::takeNameDB, &DataStore::nameRows)},
+  {"Resource", "Resource_Data", loader(&Database::readResource, &Database::takeResource, &DataStore::resourceRows)},
+  {"Ore", "Resource_Data", loader(&Database::readOre, &Database::takeOre, &DataStore::oreRows)},
 };
 
 // The number after the reward letter, read like strtol: leading blanks and a
@@ -72,6 +71,9 @@ void DataStore::loadTable(int number, const std::string& table, const std::strin
       gDatabase.setTableName(reader.table);
       gDatabase.buildSelectQuery(number, kind);
       reader.load(gDatabase, *this, failed);
+      // A mission load always leaves a row, blank when the number has none.
+      if(table == "Mission_Data" && missionRows.empty())
+        missionRows.emplace_back();
       break;
     }
   gDatabase.close(failed);

@@ -1,0 +1,326 @@
+// The shipped reference database as one whole: every row the game asks for
+// exists, and no value breaks a rule the game relies on (a class text it
+// compares, a divisor, a damage range, a reward code, a name used as a key).
+// Each case is a query that returns the offending rows; none may return any.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct ContentCase {
+  std::string what;
+  std::string offendingRows;
+  // True for the tables of messages, missions, ranks, races, names and planets,
+  // which are authored apart from the ships, weapons, equipment and resources.
+  bool textTables = false;
+};
+
+
+
+// The seven class texts that the market tiers, loot and kill counts compare.
+const std::string shipClasses =
+  "('Frigate', 'Destroyer', 'Cruiser', 'Battle Cruiser', 'Battleship', 'Mothership', 'Titan')";
+
+const std::string damageTypes =
+  "('null', 'piercing1', 'piercing2', 'piercing3', 'napalm1', 'napalm2', 'napalm3',"
+  " 'nanite1', 'nanite2', 'nanite3', 'emp1', 'emp2', 'emp3')";
+
+// The class tier of a Ship_Data row, 1 (Frigate) to 7 (Titan).
+const std::string shipTier =
+  "CASE Class WHEN 'Frigate' THEN 1 WHEN 'Destroyer' THEN 2 WHEN 'Cruiser' THEN 3"
+  " WHEN 'Battle Cruiser' THEN 4 WHEN 'Battleship' THEN 5 WHEN 'Mothership' THEN 6"
+  " WHEN 'Titan' THEN 7 END";
+
+
+
+// The IDs first..last that have no row in the table.
+std::string missingIds(const std::string& table, int first, int last)
+{
+  return "WITH RECURSIVE wanted(id) AS (SELECT " + std::to_string(first)
+    + " UNION ALL SELECT id + 1 FROM wanted WHERE id < " + std::to_string(last) + ")"
+    " SELECT id FROM wanted WHERE id NOT IN (SELECT ID FROM " + table + ")";
+}
+
+
+
+// The rows of `table` whose `column` is not the text expected for its ID.
+std::string namesDiffer(const std::string& table, const std::string& column,
+  const std::vector<std::pair<int, std::string>>& expected)
+{
+  std::string values;
+  for(const auto& [id, text] : expected)
+    values += (values.empty() ? "" : ", ") + ("(" + std::to_string(id) + ", '" + text + "')");
+  return "WITH expected(id, text) AS (VALUES " + values + ")"
+    " SELECT e.id, e.text, t." + column + " FROM expected e LEFT JOIN " + table + " t ON t.ID = e.id"
+    " WHERE t." + column + " IS NOT e.text";
+}
+
+
+
+// Every message number a screen of the game can show.
+std::string missingMessages()
+{
+  // {first, count}: fixed texts, then the hail replies (a base plus a roll).
+  const std::pair<int, int> blocks[] = {
+    {1, 1}, {3, 3}, {10, 3}, {14, 2}, {21, 1}, {26, 2}, {29, 1}, {36, 6},
+    {47, 4}, {57, 4}, {67, 4}, {77, 4}, {87, 4}, {97, 4},
+    {107, 3}, {117, 2}, {127, 2}, {137, 3}, {147, 2}, {157, 3},
+    {167, 3}, {177, 2}, {187, 2}, {197, 3}, {207, 2}, {217, 3},
+    {227, 3}, {237, 2}, {247, 2}, {257, 3}, {267, 2}, {277, 3},
+    {287, 3}, {297, 2}, {307, 2}, {317, 3}, {327, 2}, {337, 3},
+    {347, 5}, {367, 5}, {397, 5}, {1000, 1}, {2001, 49},
+  };
+  std::string values;
+  for(const auto& [first, count] : blocks)
+    for(int n = first; n < first + count; ++n)
+      values += (values.empty() ? "(" : ", (") + std::to_string(n) + ")";
+  return "WITH needed(n) AS (VALUES " + values + ")"
+    " SELECT n FROM needed WHERE n NOT IN (SELECT ID FROM Msg_Data WHERE Text <> '')";
+}
+
+
+
+std::vector<ContentCase> fixedCases()
+{
+  return {
+    // Ships.
+    {"a ship type in 1-43 is missing", missingIds("Ship_Data", 1, 43)},
+    {"the starting ships 1-5 carry the names of the pick screen",
+      namesDiffer("Ship_Data", "Name", {{1, "Arcon"}, {2, "Osprey"}, {3, "Rifter"}, {4, "Incurses"}, {5, "Morgul"}})},
+    {"a ship's class is not the class of its catalogue block",
+      "SELECT ID, Class FROM Ship_Data WHERE Class IS NOT CASE"
+      " WHEN ID <= 5 THEN 'Frigate' WHEN ID <= 10 THEN 'Destroyer' WHEN ID <= 16 THEN 'Cruiser'"
+      " WHEN ID <= 21 THEN 'Battle Cruiser' WHEN ID <= 26 THEN 'Battleship' WHEN ID <= 35 THEN 'Mothership'"
+      " ELSE 'Titan' END"},
+    {"a starting ship lacks a laser bank, missile turret or bomb hold (its starting weapon would be lost)",
+      "SELECT ID, LB, MT, BH FROM Ship_Data WHERE ID <= 5 AND (LB < 1 OR MT < 1 OR BH < 1)"},
+    {"a ship has no laser bank (an opponent flying it would be unarmed)", "SELECT ID FROM Ship_Data WHERE LB < 1"},
+    {"a ship's shield, armor or hull maximum is not above 0 (the status percentages divide by them)",
+      "SELECT ID FROM Ship_Data WHERE MSPoints <= 0 OR MAPoints <= 0 OR MHPoints <= 0"},
+    {"a ship's total hardpoints are not the sum of its banks",
+      "SELECT ID, WHP FROM Ship_Data WHERE WHP <> LB + MT + RM + HWB + BH"},
+    {"a ship has a negative bank, no initiative, no size or no cargo hold",
+      "SELECT ID FROM Ship_Data WHERE MIN(LB, MT, RM, HWB, BH) < 0 OR MInit < 1 OR SG2 <= 0 OR MCSpace <= 0"},
+    {"a ship has a negative price or a technology level below 1",
+      "SELECT ID FROM Ship_Data WHERE MIN(XarnCost, RubiesCost, DiamondsCost, DraconicCost, UraniumCost,"
+      " PlutoniumCost) < 0 OR XarnCost = 0 OR TLevel < 1"},
+    {"a class does not outdo the class below on average strength, hardpoints, cargo and technology",
+      "WITH c AS (SELECT " + shipTier + " AS tier, AVG(MSPoints + MAPoints + MHPoints) AS points,"
+      " AVG(WHP) AS hardpoints, AVG(MCSpace) AS cargo, MIN(TLevel) AS lowTech, MAX(TLevel) AS highTech"
+      " FROM Ship_Data GROUP BY tier)"
+      " SELECT a.tier, b.tier FROM c a JOIN c b ON b.tier = a.tier + 1 WHERE b.points <= a.points"
+      " OR b.hardpoints <= a.hardpoints OR b.cargo <= a.cargo OR b.lowTech < a.highTech"},
+    {"a ship costs no more Xarn than a ship of a lower class",
+      "WITH s AS (SELECT ID, " + shipTier + " AS tier, XarnCost FROM Ship_Data)"
+      " SELECT a.ID, b.ID FROM s a JOIN s b ON b.tier > a.tier WHERE b.XarnCost <= a.XarnCost"},
+
+    // Weapons.
+    {"a weapon in 1-125 is missing", missingIds("Weapon_Data", 1, 125)},
+    {"the starting weapons carry the names of the pick screens",
+      namesDiffer("Weapon_Data", "Name", {{1, "Low-Tech Phaser Array"}, {2, "Ion-Particle Blaster"},
+        {3, "50mm Suspended Coil Laser Cannon"}, {4, "50mm Omega Cannon Prototype"},
+        {5, "50mm High-Output Ion Blaster"}, {6, "Lightron Blaster"}, {31, "Calamity Lite Standard"},
+        {32, "Ravager Lite"}, {33, "Cruise Missile"}, {34, "Warhawk Advanced Lite"}, {35, "Bloodhawk Lite"},
+        {36, "Serpent Lite"}, {102, "Destructor"}, {103, "Neopryte"}, {104, "Lite Gettysburg"},
+        {105, "Nako Advanced"}})},
+    {"a weapon's damage type is not one of the thirteen",
+      "SELECT ID, DamageType FROM Weapon_Data WHERE DamageType NOT IN " + damageTypes},
+    {"a bomb has a damage type (a bomb hits a population, which has no ship to burn)",
+      "SELECT ID, DamageType FROM Weapon_Data WHERE ID BETWEEN 102 AND 125 AND DamageType <> 'null'"},
+    {"a weapon's truncated maximum damage is below its truncated minimum (the roll would divide by zero)",
+      "SELECT ID, MinDamage, MaxDamage FROM Weapon_Data"
+      " WHERE CAST(MaxDamage AS INTEGER) < CAST(MinDamage AS INTEGER) OR MinDamage < 0"},
+    {"a weapon requires a class that no ship has",
+      "SELECT ID, RequiredShipClass FROM Weapon_Data WHERE RequiredShipClass NOT IN " + shipClasses},
+    {"a laser's distances are out of order or beyond the battle grid",
+      "SELECT ID FROM Weapon_Data WHERE ID <= 30 AND NOT (0 <= MinTargetingDistance"
+      " AND MinTargetingDistance <= MinOptimumDistance AND MinOptimumDistance < MaxOptimumDistance"
+      " AND MaxOptimumDistance <= MaxTargetingDistance AND MaxTargetingDistance <= 200)"},
+    {"a missile cannot reach across most of the battle grid (about 100 km) or reaches beyond it",
+      "SELECT ID, MaxTargetingDistance FROM Weapon_Data WHERE ID BETWEEN 31 AND 101"
+      " AND (MaxTargetingDistance < 100 OR MaxTargetingDistance > 200)"},
+    {"a bomb weighs nothing, or so much that its population damage overflows",
+      "SELECT ID, Weight FROM Weapon_Data WHERE ID BETWEEN 102 AND 125 AND (Weight < 1 OR Weight > 130000)"},
+    {"a mining laser lies outside 7-30 (the starting lasers and other kinds cannot mine)",
+      "SELECT ID FROM Weapon_Data WHERE (MiningCycleLength <> 0 OR OrePerCycle <> 0) AND ID NOT BETWEEN 7 AND 30"},
+    {"a mining laser lacks a cycle, a whole ore yield or a reach",
+      "SELECT ID FROM Weapon_Data WHERE (MiningCycleLength <> 0 OR OrePerCycle <> 0) AND (MiningCycleLength < 1"
+      " OR OrePerCycle < 1 OR OrePerCycle <> CAST(OrePerCycle AS INTEGER) OR MaxTargetingDistance < 1)"},
+    {"no mining laser is sold", "SELECT 'none' WHERE NOT EXISTS (SELECT 1 FROM Weapon_Data WHERE MiningCycleLength > 0)"},
+    {"a weapon has no unit size, a negative price or a technology level below 1",
+      "SELECT ID FROM Weapon_Data WHERE UnitSize <= 0 OR TLevel < 1 OR MIN(XarnCost, RubiesCost, DiamondsCost,"
+      " DraconicCost, LithiumCost, UraniumCost, PlutoniumCost, NuclearWasteCost) < 0 OR XarnCost = 0"},
+
+    {"two ships or two weapons share a name (the lists and the purchase screens tell them apart by name)",
+      "SELECT 'ship', Name FROM Ship_Data GROUP BY Name HAVING COUNT(*) > 1"
+      " UNION ALL SELECT 'weapon', Name FROM Weapon_Data GROUP BY Name HAVING COUNT(*) > 1"},
+
+    // Equipment.
+    {"a planetary shield in 1-18 is missing", missingIds("Equipment_Data", 1, 18)},
+    {"a planetary defense in 101-118 is missing", missingIds("Equipment_Data", 101, 118)},
+    {"a clone in 201-203 is missing", missingIds("Equipment_Data", 201, 203)},
+    {"a shield or defense has no strength, or a strength above its maximum",
+      "SELECT ID FROM Equipment_Data WHERE (ID <= 18 OR ID BETWEEN 101 AND 118)"
+      " AND (Strength <= 0 OR MaxStrength < Strength OR TLevel < 1)"},
+    {"a shield or defense tier of three is not stronger than the tier below",
+      "WITH e AS (SELECT ID, MaxStrength, TLevel, CASE WHEN ID <= 18 THEN 'shield' ELSE 'defense' END AS kind,"
+      " (CASE WHEN ID <= 18 THEN ID - 1 ELSE ID - 101 END) / 3 AS tier FROM Equipment_Data"
+      " WHERE ID <= 18 OR ID BETWEEN 101 AND 118)"
+      " SELECT a.ID, b.ID FROM e a JOIN e b ON b.kind = a.kind AND b.tier > a.tier"
+      " WHERE b.MaxStrength <= a.MaxStrength OR b.TLevel <= a.TLevel"},
+    {"a defense's damage type is not one of the thirteen, or its damage range is broken",
+      "SELECT ID FROM Equipment_Data WHERE DamageType NOT IN " + damageTypes + " OR (ID BETWEEN 101 AND 118"
+      " AND (MinDamage < 0 OR CAST(MaxDamage AS INTEGER) < CAST(MinDamage AS INTEGER) OR CEXP_Reward < 1))"},
+    {"a defense name could equal a captain's one-word name, or two defenses share a name (turns go by name)",
+      "SELECT ID, Name FROM Equipment_Data WHERE ID BETWEEN 101 AND 118 AND (instr(Name, ' ') = 0"
+      " OR Name IN (SELECT Name FROM Equipment_Data WHERE ID BETWEEN 101 AND 118 GROUP BY Name HAVING COUNT(*) > 1))"},
+    {"a better clone (less experience lost) does not cost more",
+      "SELECT a.ID, b.ID FROM Equipment_Data a JOIN Equipment_Data b ON b.ID = a.ID + 1"
+      " WHERE a.ID IN (201, 202) AND b.XarnCost <= a.XarnCost"},
+    {"an item has no unit size or a negative price",
+      "SELECT ID FROM Equipment_Data WHERE UnitSize <= 0 OR MIN(XarnCost, RubiesCost, DiamondsCost, DraconicCost,"
+      " LithiumCost, UraniumCost, PlutoniumCost, NuclearWasteCost) < 0"},
+    {"a clone ID is also the ID of a ship, weapon or resource (stored clones are found by ID alone)",
+      "SELECT ID FROM Ship_Data WHERE ID BETWEEN 201 AND 203 UNION ALL SELECT ID FROM Weapon_Data"
+      " WHERE ID BETWEEN 201 AND 203 UNION ALL SELECT ID FROM Resource_Data WHERE ID BETWEEN 201 AND 203"},
+
+    // Resources and ores.
+    {"a tradeable resource in 1-9 is missing", missingIds("Resource_Data", 1, 9)},
+    {"an ore in 31-33 is missing", missingIds("Resource_Data", 31, 33)},
+    {"the tradeable resources are not the nine a captain holds",
+      namesDiffer("Resource_Data", "Name", {{1, "Xarn"}, {2, "Rubies"}, {3, "Diamonds"}, {4, "Draconic"},
+        {5, "Lithium"}, {6, "Uranium"}, {7, "Plutonium"}, {8, "Platinum"}, {9, "Nuclear Waste"}})},
+    {"a resource or ore has no unit size (an asteroid's units divide by it) or no price",
+      "SELECT ID FROM Resource_Data WHERE UnitSize <= 0 OR UnitCost < 1"},
+    {"an ore has no ore name, or an ore value too small or too large for a belt to fill",
+      "SELECT ID FROM Resource_Data WHERE ID BETWEEN 31 AND 33 AND (OName = '' OR OreValue <= 0 OR OreValue > 4800)"},
+
+    // Messages, missions, ranks, races, names and planets.
+    {"a message a screen shows is missing or empty", missingMessages(), true},
+    {"the missions are not numbered 1 to n without a gap (the offices walk 1 to the row count)",
+      "SELECT COUNT(*), MIN(ID), MAX(ID) FROM Mission_Data HAVING COUNT(*) > 0 AND (MIN(ID) <> 1 OR MAX(ID) <> COUNT(*))",
+      true},
+    {"mission 3, the first mission of a new captain, is missing", missingIds("Mission_Data", 3, 3), true},
+    {"a mission type is not one the offices know",
+      "SELECT ID, Type FROM Mission_Data WHERE Type NOT IN ('Mining', 'Transport', 'Stock', 'Survey', 'Bounty', 'Main', 'EA')",
+      true},
+    {"two missions share a name (a mission is refused when one of that name is active)",
+      "SELECT Name FROM Mission_Data GROUP BY Name HAVING COUNT(*) > 1", true},
+    {"a mission names a ship class that does not exist",
+      "SELECT ID FROM Mission_Data WHERE Ship_Class_Req NOT IN " + shipClasses.substr(0, shipClasses.size() - 1)
+        + ", 'Any', 'Null') OR Target_Ship_Class NOT IN " + shipClasses.substr(0, shipClasses.size() - 1) + ", 'Any', 'Null')",
+      true},
+    {"a mission's reward code points at no ship or weapon",
+      "SELECT ID, Item_Reward FROM Mission_Data WHERE Item_Reward = ''"
+      " OR (substr(Item_Reward, 1, 1) = 'S' AND (substr(Item_Reward, 2) NOT GLOB '[0-9]*'"
+      " OR CAST(substr(Item_Reward, 2) AS INTEGER) NOT IN (SELECT ID FROM Ship_Data)))"
+      " OR (substr(Item_Reward, 1, 1) = 'W' AND (substr(Item_Reward, 2) NOT GLOB '[0-9]*'"
+      " OR CAST(substr(Item_Reward, 2) AS INTEGER) NOT IN (SELECT ID FROM Weapon_Data)))",
+      true},
+    {"a mining mission asks for nothing",
+      "SELECT ID FROM Mission_Data WHERE Type = 'Mining' AND MAX(Ruby_Reward, Diamond_Reward, Draconic_Reward,"
+      " Lithium_Reward, Platinum_Reward, Uranium_Reward, Plutonium_Reward) < 1",
+      true},
+    {"the ranks 1-9 are not the nine titles the opponent generator compares",
+      namesDiffer("Rank_Data", "Name", {{1, "Private"}, {2, "Private First Class"}, {3, "Sub-Lieutenant"},
+        {4, "Lieutenant"}, {5, "Lieutenant-Commander"}, {6, "Commander"}, {7, "Captain"}, {8, "Commodore"},
+        {9, "Admiral"}}),
+      true},
+    {"a race in 1-7 is missing", missingIds("Race_Data", 1, 7), true},
+    {"a name prefix in 1-8 is missing", missingIds("Name_DB", 1, 8), true},
+    {"a name root in 42-47 is missing", missingIds("Name_DB", 42, 47), true},
+    {"a name suffix in 86-95 is missing", missingIds("Name_DB", 86, 95), true},
+    {"a name part is empty or has a blank (a captain's name must be one word)",
+      "SELECT ID, Part FROM Name_DB WHERE (ID BETWEEN 42 AND 47 AND Part = '') OR instr(Part, ' ') > 0", true},
+    {"a planet name is used twice", "SELECT Name FROM Planet_Names GROUP BY Name HAVING COUNT(*) > 1", true},
+    {"a planet name holds a double quote or is the free-slot word \"Default\"",
+      "SELECT ID, Name FROM Planet_Names WHERE instr(Name, '\"') > 0 OR Name = 'Default' OR Name = ''", true},
+    {"fewer planet names than the fifteen planet slots",
+      "SELECT COUNT(*) FROM Planet_Names HAVING COUNT(*) < 15", true},
+  };
+}
+
+
+
+// The rows returned by `sql`, each as "a | b | c", at most ten of them.
+std::vector<std::string> offendingRows(sqlite3* db, const std::string& sql, std::string& error)
+{
+  std::vector<std::string> rows;
+  sqlite3_stmt* statement = nullptr;
+  if(sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+    error = sqlite3_errmsg(db);
+    return rows;
+  }
+  while(sqlite3_step(statement) == SQLITE_ROW && rows.size() < 10) {
+    std::string line;
+    for(int column = 0; column < sqlite3_column_count(statement); ++column) {
+      const unsigned char* text = sqlite3_column_text(statement, column);
+      line += (column ? " | " : "") + std::string(text ? reinterpret_cast<const char*>(text) : "NULL");
+    }
+    rows.push_back(line);
+  }
+  sqlite3_finalize(statement);
+  return rows;
+}
+
+
+
+// One case per column of every table: a text column holds only texts (a NULL
+// would be logged and shown as a stray digit on every read), a number column
+// only numbers (a text would read as 0).
+std::vector<ContentCase> columnTypeCases(sqlite3* db, std::string& error)
+{
+  std::vector<ContentCase> cases;
+  const std::string textTables = "('Msg_Data', 'Mission_Data', 'Rank_Data', 'Race_Data', 'Dispo_Data', 'Name_DB',"
+    " 'Planet_Names')";
+  sqlite3_stmt* statement = nullptr;
+  if(sqlite3_prepare_v2(db, ("SELECT m.name, p.name, p.type, m.name IN " + textTables
+      + " FROM sqlite_master m, pragma_table_info(m.name) p WHERE m.type = 'table' ORDER BY m.name, p.cid").c_str(),
+      -1, &statement, nullptr) != SQLITE_OK) {
+    error = sqlite3_errmsg(db);
+    return cases;
+  }
+  while(sqlite3_step(statement) == SQLITE_ROW) {
+    const std::string table = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    const std::string column = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+    const std::string type = reinterpret_cast<const char*>(sqlite3_column_text(statement, 2));
+    const bool isText = type == "TEXT";
+    cases.push_back({table + "." + column + (isText ? " holds a NULL or a value that is not text" : " holds a NULL or a text"),
+      "SELECT ID FROM " + table + " WHERE typeof(" + column + ")"
+        + (isText ? " <> 'text'" : " NOT IN ('integer', 'real')"),
+      sqlite3_column_int(statement, 3) != 0});
+  }
+  sqlite3_finalize(statement);
+  return cases;
+}
+
+
+
+TEST(ReferenceContent, HoldsEveryRowTheGameReadsAndNoValueThatBreaksIt)
+{
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(KD_BUILD_DIR "/kdDatabase.sqlite", &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  std::string error;
+  std::vector<ContentCase> cases = fixedCases();
+  for(ContentCase& typeCase : columnTypeCases(db, error))
+    cases.push_back(std::move(typeCase));
+  EXPECT_EQ(error, "");
+  for(const ContentCase& c : cases) {
+    SCOPED_TRACE(c.what + (c.textTables ? " (message, mission, rank, race, name or planet tables)" : ""));
+    error.clear();
+    const std::vector<std::string> rows = offendingRows(db, c.offendingRows, error);
+    EXPECT_EQ(error, "") << c.offendingRows;
+    std::string shown;
+    for(const std::string& line : rows)
+      shown += "\n  " + line;
+    EXPECT_TRUE(rows.empty()) << "offending rows:" << shown;
+  }
+  sqlite3_close(db);
+}
+
+}
