@@ -5,6 +5,7 @@
 #include "platform/Console.h"
 #include "platform/Random.h"
 #include "ui/Menu.h"
+#include "world/Encounter.h"
 #include "world/Globals.h"
 #include "world/MainMenu.h"
 
@@ -47,6 +48,14 @@ void runGameLoop()
     int pendingChoice = chooseGameMenuOption(mainmenu::gMenu);
     console::clear();
     switch(pendingChoice) {
+      case 3:
+        // Ships are found by the player's own movement initiative; fighting
+        // them is not part of the game yet.
+        if(rollEncounter(gPlayer.MInit))
+          printMsg(2001);
+        else
+          std::cout << "No ships found\n";
+        break;
       case 8:
         return;
       default:

@@ -41,7 +41,7 @@ TEST(MainMenuRun, ContinueWithAnEmptySaveShowsTheMenuAgain)
   GameRun run = playGame("2\n2\n3\n");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(occurrences(run.output, BANNER), 3);
-  EXPECT_EQ(occurrences(run.output, "Press Enter to continue . . ."), 2);
+  EXPECT_EQ(occurrences(run.output, shippedMessage(2017) + "\nPress Enter to continue . . .\n"), 2);
   EXPECT_EQ(run.log, "");
   EXPECT_TRUE(run.saveExists);
 }
@@ -52,7 +52,6 @@ TEST(MainMenuRun, ContinueWithAnUnreadableSaveSaysSo)
     {"not a database", [](const fs::path& dir) { std::ofstream(dir / "kdSave.sqlite") << "not a database file"; }},
     {"missing", [](const fs::path& dir) { fs::remove(dir / "kdSave.sqlite"); }},
   };
-  GameRun empty = playGame("2\n3\n");
   for(const auto& c : cases) {
     SCOPED_TRACE(c.why);
     GameSetup setup;
@@ -60,7 +59,8 @@ TEST(MainMenuRun, ContinueWithAnUnreadableSaveSaysSo)
     GameRun run = playGame("2\n3\n", setup);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(occurrences(run.output, BANNER), 2);
-    EXPECT_NE(run.output, empty.output) << "an unreadable save is not an empty one";
+    EXPECT_EQ(occurrences(run.output, shippedMessage(2018) + "\nPress Enter to continue . . .\n"), 1);
+    EXPECT_EQ(occurrences(run.output, shippedMessage(2017)), 0) << "an unreadable save is not an empty one";
     EXPECT_NE(run.log.find("Bug Name: SQL Code"), std::string::npos);
   }
   GameSetup missing;

@@ -61,8 +61,9 @@ TEST(Settings, ReadsTheSeedOnlyFromAWholeNumber)
     setenv("KD_SEED", c.value, 1);
     auto seed = settings::seed();
     ASSERT_EQ(seed.has_value(), c.isSet);
-    if(c.isSet)
+    if(c.isSet) {
       EXPECT_EQ(*seed, c.seed);
+    }
   }
   unsetenv("KD_SEED");
   EXPECT_FALSE(settings::seed().has_value());

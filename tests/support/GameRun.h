@@ -34,5 +34,9 @@ struct GameSetup {
 
 GameRun playGame(const std::string& answers, const GameSetup& setup = {});
 
+// The text of message `number` in the built reference database ("" without a
+// row), so a test can look for what the game prints without restating it.
+std::string shippedMessage(int number);
+
 // How many times text occurs in haystack.
 int occurrences(const std::string& haystack, const std::string& text);
