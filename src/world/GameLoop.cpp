@@ -8,6 +8,8 @@
 #include "world/Encounter.h"
 #include "world/Globals.h"
 #include "world/MainMenu.h"
+#include "world/TravelLists.h"
+#include "world/World.h"
 
 #include <filesystem>
 #include <iomanip>
@@ -41,6 +43,41 @@ bool continueGame()
 
 
 
+// "1) Show planets within 50LY": the planet slots, a pick and the trip.
+void travelToPlanet()
+{
+  gWorld.createPlanetSlots();
+  gWorld.fillPlanetSlots();
+  gWorld.lastChoice = pickPlanetToVisit(world::gMenu, gWorld.nearbyPlanets, gPlayer);
+  console::clear();
+  if(gWorld.lastChoice != -1) {
+    // On the way a ship may be met; either way what happens there (a battle
+    // or the orbit) is not part of the game yet.
+    rollEncounter(gWorld.nearbyPlanets[gWorld.lastChoice].encounterLevel);
+    printMsg(2001);
+  }
+  gWorld.nearbyPlanets.clear();
+}
+
+
+
+// "2) Show stations within 200LY": the station slots, a pick and the trip.
+void travelToStation()
+{
+  gWorld.createStationSlots();
+  gWorld.fillStationSlots();
+  gWorld.lastChoice = pickStationToVisit(world::gMenu, gWorld.nearbyStations, gPlayer, gWorld);
+  console::clear();
+  if(gWorld.lastChoice != -1) {
+    // A battle on the way or the station visit come later.
+    rollEncounter(gWorld.stations[gWorld.lastChoice].encounterLevel);
+    printMsg(2001);
+  }
+  gWorld.nearbyStations.clear();
+}
+
+
+
 // Shows the game menu and carries out each choice until the player quits.
 void runGameLoop()
 {
@@ -48,6 +85,12 @@ void runGameLoop()
     int pendingChoice = chooseGameMenuOption(mainmenu::gMenu);
     console::clear();
     switch(pendingChoice) {
+      case 1:
+        travelToPlanet();
+        break;
+      case 2:
+        travelToStation();
+        break;
       case 3:
         // Ships are found by the player's own movement initiative; fighting
         // them is not part of the game yet.
@@ -90,6 +133,8 @@ int runGame()
       return 0;
     if(choice == 1) {
       createNewPlayer(gPlayer);
+      gWorld.loadPlanetNames();
+      gWorld.generatePlanets();
       break;
     }
     if(continueGame())
