@@ -22,20 +22,17 @@ TEST(GameMenuRun, ChoicesNotInTheGameYetSaySoAndReturn)
 
 TEST(GameMenuRun, ASearchForShipsEitherFindsNoneOrMeetsOne)
 {
-  int none = 0;
-  for(const char* seed : {"1", "2", "3", "4", "5", "6", "7", "8"}) {
-    SCOPED_TRACE(seed);
-    GameSetup setup;
-    setup.seed = seed;
-    GameRun run = playGame(std::string(NEW_CAPTAIN) + "3\n8\n", setup);
-    EXPECT_EQ(run.exitCode, 0);
-    bool found = run.output.find(shippedMessage(2001)) != std::string::npos;
-    bool empty = run.output.find("No ships found\n") != std::string::npos;
-    EXPECT_NE(found, empty);
-    none += empty;
-    EXPECT_EQ(occurrences(run.output, GAME_MENU), 2);
-  }
-  EXPECT_GT(none, 0);
+  std::string script = NEW_CAPTAIN;
+  for(int i = 0; i < 12; ++i)
+    script += "3\n";
+  GameRun run = playGame(script + "8\n");
+  EXPECT_EQ(run.exitCode, 0);
+  int found = occurrences(run.output, shippedMessage(2001));
+  int empty = occurrences(run.output, "No ships found\n");
+  EXPECT_EQ(found + empty, 12) << "every search ends one way or the other";
+  EXPECT_GT(found, 0);
+  EXPECT_GT(empty, 0);
+  EXPECT_EQ(occurrences(run.output, GAME_MENU), 13);
 }
 
 TEST(GameMenuRun, TheSameSeedReplaysTheSameGame)

@@ -32,15 +32,6 @@ int countListEntries(const std::string& output, const std::string& heading, std:
   return entries;
 }
 
-GameSetup slowSetup()
-{
-  // A new game makes the whole universe, which takes a while in a
-  // sanitizer build.
-  GameSetup setup;
-  setup.timeoutSeconds = 110;
-  return setup;
-}
-
 const char planetHeading[] = "Please choose one of the following planets to travel to:";
 const char stationHeading[] = "Please choose one of the following stations to travel to:";
 const char stationQuestion[] = "Are you sure you wish to travel to this station?\n(Y/y)es|(N/n)o\n>";
@@ -49,7 +40,7 @@ const char stationQuestion[] = "Are you sure you wish to travel to this station?
 
 TEST(Travel, ListsFifteenPlanetsAndTwentyFiveStationsAndCancels)
 {
-  GameRun run = playGame(newGame + "1\n0\n2\n0\n8\n", slowSetup());
+  GameRun run = playGame(newGame + "1\n0\n2\n0\n8\n");
   ASSERT_FALSE(run.timedOut);
   EXPECT_EQ(run.exitCode, 0);
   std::size_t at = 0;
@@ -64,7 +55,7 @@ TEST(Travel, ListsFifteenPlanetsAndTwentyFiveStationsAndCancels)
 
 TEST(Travel, PicksAStationRefusesTheTripThenTakesOne)
 {
-  GameRun run = playGame(newGame + "2\n1\nn\n2\n1\ny\n8\n", slowSetup());
+  GameRun run = playGame(newGame + "2\n1\nn\n2\n1\ny\n8\n");
   ASSERT_FALSE(run.timedOut);
   EXPECT_EQ(run.exitCode, 0);
   std::size_t at = 0;

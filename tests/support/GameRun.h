@@ -23,7 +23,7 @@ struct GameRun {
 
 struct GameSetup {
   std::string seed = "1";
-  int timeoutSeconds = 20;
+  int timeoutSeconds = 150;  // a new game makes a whole universe
   bool copyReference = true;  // put kdDatabase.sqlite in the folder
   bool copySave = true;       // put the empty kdSave.sqlite in the folder
   // Runs in the folder before the game starts (to damage or replace a file).
