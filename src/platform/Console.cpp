@@ -1,9 +1,9 @@
 #include "platform/Console.h"
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <iostream>
-#include <limits>
 #include <optional>
 #include <unistd.h>
 
@@ -111,14 +111,19 @@ void console::pause()
   std::cout << "Press Enter to continue . . ." << std::endl;
   if(!inputTerminal())
     return;
-  // Wait for a fresh Enter: what was typed ahead on the answered line does not
-  // count as the key press.
-  std::cin.clear();
-  std::streamsize pending = std::cin.rdbuf()->in_avail();
-  if(pending > 0)
-    std::cin.ignore(pending);
-  if(!std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n'))
-    throw InputClosed{};
+  // Wait for a fresh Enter on the terminal itself: the line already typed
+  // (the answer just read and anything after it) stays in the input's
+  // buffer, so it neither ends the pause nor is lost.
+  for(;;) {
+    char c = 0;
+    ssize_t got = ::read(STDIN_FILENO, &c, 1);
+    if(got < 0 && errno == EINTR)
+      continue;
+    if(got <= 0)
+      throw InputClosed{};
+    if(c == '\n')
+      return;
+  }
 }
 
 
