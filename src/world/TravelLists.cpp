@@ -36,25 +36,25 @@ void printAffiliation(const Player& player, const std::string& faction, const st
     std::cout << "Affiliation:\t\tUnknown\n";
 }
 
-// "0) Cancel" and the slots numbered from 1; then reads the pick, followed
-// by extraLineEnds more line ends. Returns the slot index, or -1 for a cancel
-// or an answer off the list (which prints message 5).
+// "0) Cancel" and the slots numbered from 1, the prompt ">" and the pick,
+// then lineEnds line ends (the planet list two, the station list none).
+// Returns the slot index, or -1 for a cancel or an answer off the list, a
+// token that is no number included (which prints message 5).
 template <class Slot>
-int readSlotPick(Menu& menu, const std::vector<Slot>& slots, int extraLineEnds)
+int readSlotPick(Menu& menu, const std::vector<Slot>& slots, int lineEnds)
 {
   printOption(0, "Cancel");
   for(menu.loopIndex = 1; menu.loopIndex <= static_cast<int>(slots.size()); ++menu.loopIndex)
     printOption(menu.loopIndex, slots[static_cast<std::size_t>(menu.loopIndex - 1)].getName());
-  // Any number is taken here (a token that is not one prints message 5 and
-  // counts as a cancel); the range is tested after the line ends.
-  int pick = menu.readChoice(">", [](int) { return true; }, 0);
-  for(int k = 0; k < extraLineEnds; ++k)
+  std::cout << ">";
+  bool isNumber = console::readInt(menu.choice);
+  for(int k = 0; k < lineEnds; ++k)
     std::cout << "\n";
-  if(pick < 0 || pick > static_cast<int>(slots.size())) {
+  if(!isNumber || menu.choice < 0 || menu.choice > static_cast<int>(slots.size())) {
     printMsg(5);
     return -1;
   }
-  return pick - 1;
+  return menu.choice - 1;
 }
 
 void printPlanet(const Planet& planet, const Player& player)
@@ -119,7 +119,7 @@ int pickPlanetToVisit(Menu& menu, std::vector<Planet> slots, const Player& playe
   if(slots.empty())
     return nothingInRange("No planets are within range.");
   std::cout << "Please choose one of the following planets to travel to:\n";
-  int i = readSlotPick(menu, slots, 1);
+  int i = readSlotPick(menu, slots, 2);
   if(i < 0)
     return -1;
   printPlanet(slots[static_cast<std::size_t>(i)], player);

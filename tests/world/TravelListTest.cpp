@@ -437,6 +437,44 @@ TEST(StationList, CancelsOnZeroOrAnAnswerOffTheList)
 
 
 
+// The planet list ends the line of its pick twice, the station list not at
+// all; an answer off the list (a token that is no number included) prints
+// message 5 after those line ends.
+TEST(TravelLists, EndThePickLineAsEachListDoes)
+{
+  struct Case {
+    bool bStations;
+    const char* answers;
+    const char* expected;
+    const char* why;
+  };
+  const Case cases[] = {
+    {false, "1\nn\n", "1) Vesta\n>\n\nDisplaying known information:\n", "planet pick: two line ends"},
+    {false, "2\n", "1) Vesta\n>\n\nMSG5\n", "planet number off the list"},
+    {false, "x\n", "1) Vesta\n>\n\nMSG5\n", "planet answer that is no number"},
+    {true, "1\nn\n", "1) Vesta Alpha\n>Displaying known information:\n", "station pick: the line stays open"},
+    {true, "2\n", "1) Vesta Alpha\n>MSG5\n", "station number off the list"},
+    {true, "x\n", "1) Vesta Alpha\n>MSG5\n", "station answer that is no number"},
+  };
+  WorldFixture fixture;
+  for(const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    World world = worldOf({"Vesta"});
+    world.stations.push_back(stationNamed("Vesta Alpha", 1, "Groz Hermiteag"));
+    Player player;
+    ConsoleCapture console(c.answers);
+    Menu menu;
+    if(c.bStations)
+      EXPECT_EQ(pickStationToVisit(menu, world.stations, player, world), -1);
+    else
+      EXPECT_EQ(pickPlanetToVisit(menu, world.planets, player), -1);
+    EXPECT_NE(console.output().find(c.expected), std::string::npos) << console.output();
+    EXPECT_EQ(console.output().find("MSG5"), console.output().rfind("MSG5")) << "message 5 at most once";
+  }
+}
+
+
+
 // Leaving a station wrote it back by its id, which a loaded game need not
 // keep in step with the station's place in the list.
 TEST(StationDeparture, WritesTheStationBackWhereItWasRead)
