@@ -16,29 +16,27 @@
 #include <iostream>
 
 namespace {
-// "2) Continue Game": tests the save file for a saved player. Returns true
-// when a game was loaded and the game loop should start.
-bool continueGame()
+// "2) Continue Game": tests the save file for a saved player and says what
+// it found. The main menu shows again after it, since loading a saved game
+// is not part of the game yet.
+void continueGame()
 {
   bool failed = false;
   gSaveProbeDatabase.openSaveDatabase(failed);
   if(failed) {
     printMsg(2018);
     clearScreen(true);
-    return false;
+    return;
   }
   int players = gSaveProbeDatabase.countRows(failed, "Player_Data");
   if(failed)
     printMsg(2018);
   else if(players == 0)
     printMsg(2017);
-  else {
-    // Loading a saved game is not part of the game yet.
+  else
     printMsg(2001);
-  }
   clearScreen(true);
   gSaveProbeDatabase.close(failed);
-  return false;
 }
 
 
@@ -137,8 +135,7 @@ int runGame()
       gWorld.generatePlanets();
       break;
     }
-    if(continueGame())
-      break;
+    continueGame();
   }
   runGameLoop();
   return 0;

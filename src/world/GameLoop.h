@@ -4,8 +4,9 @@
 // starts or the player quits, then the game loop until the player quits or
 // dies. One game is played per run.
 //
-//   main menu --New Game / Continue Game with a saved player--> game loop
-//   main menu --Quit--> end;  game loop --Quit / Destroyed--> end
+//   main menu --New Game--> game loop --Quit--> end
+//   main menu --Continue Game--> the saved-game test --> main menu
+//   main menu --Quit--> end
 //
 // Returns the process exit status: 0, or 1 when the reference database in the
 // working directory cannot be read.
