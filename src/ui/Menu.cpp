@@ -32,7 +32,6 @@ bool Menu::readYesNo(const std::string& prompt)
 {
   std::cout << prompt;
   answer = console::readChar();
-  std::cout << "\n";
   return answer == 'Y' || answer == 'y';
 }
 

@@ -23,7 +23,8 @@ public:
   int readChoice(const std::string& prompt, const std::function<bool(int)>& valid, int fallback);
   // The same for the answers lowest..highest.
   int readChoiceInRange(const std::string& prompt, int lowest, int highest, int fallback);
-  // Prompts and reads one character into answer; true for Y or y.
+  // Prompts and reads one character into answer; true for Y or y. The line
+  // is left as the player's Enter ends it.
   bool readYesNo(const std::string& prompt);
 
 public:
