@@ -78,15 +78,12 @@ public:
   void takeOre(std::vector<OreRow>& to) { take(oreRows, to); }
 
   const std::string& getQuery() const { return query; }
-  int getLastStepResult() const { return lastStepResult; }
 
   // Writes one problem report for this connection: code, description and the
   // reporting line of this file.
   void report(const std::string& code, const std::string& description, int line);
   // SQLite's message for the connection (or a fixed text without one).
   std::string errorMessage() const;
-
-  sqlite3* handle() { return connection; }
 
 private:
   template <class Row>

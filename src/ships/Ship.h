@@ -50,34 +50,13 @@ struct Ship {
   void modifySPoints(float value, const std::string& op);
   void modifyMCSpace(float value, const std::string& op);
 
-  int getMT() const { return MT; }
-  int getRM() const { return RM; }
-  int getWHP() const { return WHP; }
-  int getUMT() const { return UMT; }
-  int getURM() const { return URM; }
   int getSID() const { return SID; }
   int getMaxWeaponSpreads() const { return Max_Weapon_Spreads; }
-
-  void setTLevel(int value) { TLevel = value; }
-  void setLB(int value) { LB = value; }
-  void setULB(int value) { ULB = value; }
-  void setMT(int value) { MT = value; }
-  void setUMT(int value) { UMT = value; }
-  void setBH(int value) { BH = value; }
-  void setUBH(int value) { UBH = value; }
-  void setRM(int value) { RM = value; }
-  void setURM(int value) { URM = value; }
-  void setHWB(int value) { HWB = value; }
-  void setUHWB(int value) { UHWB = value; }
-  void setWHP(int value) { WHP = value; }
-  void setMInit(int value) { MInit = value; }
-  void setMaxWeaponSpreads(int value) { Max_Weapon_Spreads = value; }
 
   const std::string& getClass() const { return Class; }
   const std::string& getName() const { return Name; }
   void setClass(const std::string& value) { Class = value; }
   void setName(const std::string& value) { Name = value; }
-  void setLocation(const std::string& value) { Location = value; }
 
   // Builds the ship from Ship_Data row `id`: full shields, armor and hull, the
   // row's hardpoints (all empty, used counts 0), cargoUsed 0, SID id,

@@ -27,48 +27,18 @@ struct ShipRecord {
   void modifyMSPoints(float value, const std::string& op);
   void modifySPoints(float value, const std::string& op);
   void modifyMCSpace(float value, const std::string& op);
-  void setSG2(float value) { SG2 = value; }
 
-  int getTLevel() const { return TLevel; }
-  int getLB() const { return LB; }
-  int getMT() const { return MT; }
-  int getBH() const { return BH; }
-  int getRM() const { return RM; }
   int getHWB() const { return HWB; }
-  int getWHP() const { return WHP; }
-  int getMInit() const { return MInit; }
   int getULB() const { return ULB; }
-  int getUMT() const { return UMT; }
-  int getUBH() const { return UBH; }
-  int getURM() const { return URM; }
-  int getUHWB() const { return UHWB; }
   int getMaxWeaponSpreads() const { return Max_Weapon_Spreads; }
   int getSSID() const { return SSID; }
   int getSTID() const { return STID; }
-
-  void setTLevel(int value) { TLevel = value; }
-  void setLB(int value) { LB = value; }
-  void setULB(int value) { ULB = value; }
-  void setMT(int value) { MT = value; }
-  void setUMT(int value) { UMT = value; }
-  void setBH(int value) { BH = value; }
-  void setUBH(int value) { UBH = value; }
-  void setRM(int value) { RM = value; }
-  void setURM(int value) { URM = value; }
-  void setHWB(int value) { HWB = value; }
-  void setUHWB(int value) { UHWB = value; }
-  void setWHP(int value) { WHP = value; }
-  void setMInit(int value) { MInit = value; }
-  void setMaxWeaponSpreads(int value) { Max_Weapon_Spreads = value; }
-  void setSSID(int value) { SSID = value; }
-  void setSTID(int value) { STID = value; }
 
   const std::string& getClass() const { return Class; }
   const std::string& getName() const { return Name; }
   const std::string& getLocation() const { return Location; }
   void setClass(const std::string& value) { Class = value; }
   void setName(const std::string& value) { Name = value; }
-  void setLocation(const std::string& value) { Location = value; }
 
   // Takes the stats of a flying ship (when the player parks it): name, class,
   // the points and their maxima, hardpoint counts, MInit, TLevel, SG2 and

@@ -13,7 +13,6 @@ struct StatusEffect {
 
   const std::string& getName() const { return name; }
   const std::string& getTargetLayer() const { return targetLayer; }
-  void setTargetLayer(const std::string& layer) { targetLayer = layer; }
 
   float value = 0;             // "Napalm": damage per turn; "Nanite": fraction of each layer removed
   int turnsLeft = 0;           // 0 = expired
