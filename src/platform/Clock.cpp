@@ -4,11 +4,14 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace {
 // Time skipped by sleeps under KD_NO_WAIT, added to every tick reading so that
 // a loop waiting for the clock to pass a mark still sees it pass.
 std::int64_t skippedMs = 0;
+// A test's record of the waits asked for, used instead of sleeping.
+std::function<void(std::int64_t)> sleepObserver;
 }
 
 
@@ -26,8 +29,20 @@ void sleepMs(std::int64_t ms)
 {
   if(ms <= 0)
     return;
+  if(sleepObserver) {
+    sleepObserver(ms);
+    skippedMs += ms;
+    return;
+  }
   if(settings::noWait())
     skippedMs += ms;
   else
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+
+
+void setSleepObserver(std::function<void(std::int64_t)> observer)
+{
+  sleepObserver = std::move(observer);
 }

@@ -6,6 +6,7 @@
 // the range the game's arithmetic was designed around.
 
 #include <cstdint>
+#include <functional>
 
 constexpr int KD_RAND_MAX = 32767;
 
@@ -18,3 +19,7 @@ int kdRand();
 // The seed for this run: KD_SEED when it is set to a number, otherwise the
 // current calendar time in seconds (truncated to 32 bits).
 std::uint32_t startSeed();
+
+// Tests replace the sequence with a script of draws; an empty function puts
+// the generator back. Every kdRand() then returns source().
+void setRandomSource(std::function<int()> source);

@@ -52,6 +52,24 @@ void printOptions(const std::vector<std::string>& texts, int first)
 
 
 
+int pickFromList(Menu& menu, const std::vector<std::string>& entries, int lineEnds)
+{
+  printOption(0, "Cancel");
+  for(menu.loopIndex = 1; menu.loopIndex <= static_cast<int>(entries.size()); ++menu.loopIndex)
+    printOption(menu.loopIndex, entries[static_cast<std::size_t>(menu.loopIndex - 1)]);
+  std::cout << ">";
+  bool isNumber = console::readInt(menu.choice);
+  for(int k = 0; k < lineEnds; ++k)
+    std::cout << "\n";
+  if(!isNumber || menu.choice < 0 || menu.choice > static_cast<int>(entries.size())) {
+    printMsg(5);
+    return -1;
+  }
+  return menu.choice - 1;
+}
+
+
+
 void printMsg(int number)
 {
   std::cout << getMsgText(number) << "\n";

@@ -41,6 +41,12 @@ public:
 void printOption(int number, const std::string& text);
 // Prints each text as an option numbered from first.
 void printOptions(const std::vector<std::string>& texts, int first = 1);
+// The numbered list: "0) Cancel", then the entries numbered from 1, the
+// prompt ">" and one number read, then lineEnds line ends. Returns the index
+// of the entry picked (from 0), or -1 for 0 or an answer off the list; an
+// answer off the list (a token that is no number included) prints message 5.
+int pickFromList(Menu& menu, const std::vector<std::string>& entries, int lineEnds);
+
 // Prints message `number` on a line of its own.
 void printMsg(int number);
 

@@ -18,6 +18,8 @@ namespace world { Menu gMenu; }
 World gWorld;
 Player gPlayer;
 Opponent gOpponent;
+BattleState gBattleState;
+FireControl gFireControl;
 namespace mainmenu { Menu gMenu; }
 Database gSaveProbeDatabase;
 namespace mining { Menu gMenu; }

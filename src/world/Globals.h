@@ -9,6 +9,8 @@
 // shows screens its own Menu, named gDataStore and gMenu inside the module's
 // namespace, so no module sees another's cursors, answers or flags.
 
+#include "combat/BattleState.h"
+#include "combat/FireControl.h"
 #include "data/Database.h"
 #include "data/DataStore.h"
 #include "pilots/Mission.h"
@@ -36,6 +38,8 @@ namespace world { extern Menu gMenu; }                  // travel lists, orbit, 
 extern World gWorld;                                    // planets, stations, travel slots
 extern Player gPlayer;                                  // the captain; a new game or a load fills it
 extern Opponent gOpponent;                              // the opponent of the current battle
+extern BattleState gBattleState;                        // the battle being fought
+extern FireControl gFireControl;                        // every shot of a battle
 namespace mainmenu { extern Menu gMenu; }               // main and game menus
 extern Database gSaveProbeDatabase;                     // "Continue Game"'s test for a save
 namespace mining { extern Menu gMenu; }                 // asteroid mining

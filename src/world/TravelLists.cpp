@@ -36,25 +36,14 @@ void printAffiliation(const Player& player, const std::string& faction, const st
     std::cout << "Affiliation:\t\tUnknown\n";
 }
 
-// "0) Cancel" and the slots numbered from 1, the prompt ">" and the pick,
-// then lineEnds line ends (the planet list two, the station list none).
-// Returns the slot index, or -1 for a cancel or an answer off the list, a
-// token that is no number included (which prints message 5).
+// The slot names, for the numbered list.
 template <class Slot>
-int readSlotPick(Menu& menu, const std::vector<Slot>& slots, int lineEnds)
+std::vector<std::string> slotNames(const std::vector<Slot>& slots)
 {
-  printOption(0, "Cancel");
-  for(menu.loopIndex = 1; menu.loopIndex <= static_cast<int>(slots.size()); ++menu.loopIndex)
-    printOption(menu.loopIndex, slots[static_cast<std::size_t>(menu.loopIndex - 1)].getName());
-  std::cout << ">";
-  bool isNumber = console::readInt(menu.choice);
-  for(int k = 0; k < lineEnds; ++k)
-    std::cout << "\n";
-  if(!isNumber || menu.choice < 0 || menu.choice > static_cast<int>(slots.size())) {
-    printMsg(5);
-    return -1;
-  }
-  return menu.choice - 1;
+  std::vector<std::string> names;
+  for(const Slot& slot : slots)
+    names.push_back(slot.getName());
+  return names;
 }
 
 void printPlanet(const Planet& planet, const Player& player)
@@ -119,7 +108,7 @@ int pickPlanetToVisit(Menu& menu, std::vector<Planet> slots, const Player& playe
   if(slots.empty())
     return nothingInRange("No planets are within range.");
   std::cout << "Please choose one of the following planets to travel to:\n";
-  int i = readSlotPick(menu, slots, 2);
+  int i = pickFromList(menu, slotNames(slots), 2);
   if(i < 0)
     return -1;
   printPlanet(slots[static_cast<std::size_t>(i)], player);
@@ -133,7 +122,7 @@ int pickStationToVisit(Menu& menu, std::vector<Station> slots, Player& player, W
   if(slots.empty())
     return nothingInRange("No stations are within range.");
   std::cout << "Please choose one of the following stations to travel to:\n";
-  int i = readSlotPick(menu, slots, 0);
+  int i = pickFromList(menu, slotNames(slots), 0);
   if(i < 0)
     return -1;
 

@@ -1,0 +1,66 @@
+#pragma once
+
+// The fire controller: every shot of a battle goes through the one instance,
+// gFireControl. A battle or an AI decision sets the fire mode and lets the
+// attacker's spread builder fill a spread slot; an entry point then copies
+// that spread into the volley, rolls each entry's damage (with the distance
+// rules against ships), runs each entry's damage type, applies the total to
+// the target's layers and reports every hit. The damage types are data: one
+// table says what each type does, so a new type is a new row.
+
+#include "combat/FireTargets.h"
+#include "ships/HardpointEntry.h"
+
+#include <string>
+#include <vector>
+
+class Planet;
+class PlanetaryDefense;
+class PlanetaryShield;
+struct Pilot;
+
+class FireControl {
+public:
+  // --- Entry points ---
+  // A pilot fires the spread its fire mode chose at a ship.
+  void fireAtShip(Pilot& attacker, Pilot& target);
+  // ... at a planetary shield, a planetary defense, or the population.
+  void fireAtPlanetShield(Pilot& attacker, PlanetaryShield& shield, Planet& planet);
+  void fireAtPlanetDefense(Pilot& attacker, PlanetaryDefense& defense, Planet& planet);
+  void bombPlanet(Pilot& attacker, Planet& planet);
+  // A planetary defense's one shot at a ship.
+  void fireDefenseShot(PlanetaryDefense& defense, Pilot& target);
+  // fireMode = "allout", "spread", "wsystem" or "single" for the first flag
+  // set, in that order; no flag set leaves it unchanged.
+  void setFireMode(bool allout, bool spread, bool wsystem, bool single);
+
+  // The planetary battle fires these directly, after setting targetPlanet.
+  void resolveShieldVolley(const FireSource& source, const FireTarget& target);
+  void resolveBombVolley(const FireSource& source, const FireTarget& target);
+
+public:
+  std::vector<HardpointEntry> volley;  // the entries being fired now
+  float volleyDamage = 0;              // running total of the volley's rolls
+  float bonus = 0;                     // the last damage-type bonus
+  float damageToApply = 0;             // what the report step applies
+  float weaponDamage = 0;              // the roll of the entry being resolved
+  float effectValue = 0;               // the status effect being run
+  int entryIndex = 0;
+  int minDamage = 0;
+  int maxDamage = 0;
+  int spreadSlot = 0;                  // the attacker's spreadInUse when the volley was built
+  std::string damageType;              // of the entry being resolved
+  std::string effectName;              // "Napalm" or "Nanite"
+  std::string fireMode;                // "allout", "spread", "wsystem" or "single"; empty at start
+  bool bStop = false;                  // the target ship is destroyed: the rest of the volley is not resolved
+  float distance = 0;                  // attacker to target ship, rounded to two decimals
+  float populationBonus = 0;           // extra population damage of the bomb entry being resolved
+  Planet* targetPlanet = nullptr;      // the planet under fire; null outside a planetary shot
+  // Work values of the battle placement.
+  int placementIndex = 0;
+  int placementBase[3] = {0, 0, 0};
+  int placementSpread[3] = {0, 0, 0};
+};
+
+// The distance between two battle positions, rounded half up to two decimals.
+float battleDistance(int x1, int y1, int z1, int x2, int y2, int z2);
