@@ -248,6 +248,10 @@ struct Ship {
 private:
   // Empties slot 9 and makes it the slot in use: the start of every volley.
   void startVolley();
+  // ULB + UMT + URM + UHWB: the weapons a volley at a ship may draw from.
+  int usedShipWeapons() const;
+  // 1 to usedShipWeapons() by one roll; 0, with no roll, when there are none.
+  int rollDrawCount();
   // Empties and refills the candidate lists of these kinds from the armed hardpoints.
   void fillPools(std::initializer_list<int> kinds);
   // Moves candidate `position` of a kind's list to the end of slot 9.

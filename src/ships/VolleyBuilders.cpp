@@ -32,6 +32,21 @@ void Ship::startVolley()
 
 
 
+int Ship::usedShipWeapons() const
+{
+  return ULB + UMT + URM + UHWB;
+}
+
+
+
+int Ship::rollDrawCount()
+{
+  const int n = usedShipWeapons();
+  return n > 0 ? kdRand() % n + 1 : 0;
+}
+
+
+
 void Ship::fillPools(std::initializer_list<int> kinds)
 {
   for(int kind : kinds) {
@@ -86,10 +101,7 @@ void Ship::buildVolleyOfKind(int kind)
 void Ship::buildRandomSpread()
 {
   startVolley();
-  const int n = ULB + UMT + URM + UHWB;
-  if(n <= 0)
-    return;
-  const int draws = kdRand() % n + 1;
+  const int draws = rollDrawCount();
   fillPools({1, 2, 4, 5});
   for(int draw = 0; draw < draws; ++draw)
     takeFromBand(kdRand() % 100 + 1, {{1, 24}, {2, 49}, {4, 74}, {5, 100}});
@@ -126,7 +138,7 @@ void Ship::buildAllOutSpread(bool bombs)
       takeCandidate(BOMB_KIND, 0);
     return;
   }
-  const int n = ULB + UMT + URM + UHWB;
+  const int n = usedShipWeapons();
   fillPools({1, 2, 4, 5});
   auto anyLeft = [this]() {
     for(int kind : SHIP_WEAPON_KINDS)
@@ -176,10 +188,7 @@ void Ship::buildBombSystemSpread()
 void Ship::buildSingleWeaponSpread()
 {
   startVolley();
-  const int n = ULB + UMT + URM + UHWB;
-  if(n <= 0)
-    return;
-  const int tries = kdRand() % n + 1;
+  const int tries = rollDrawCount();
   fillPools({1, 2});
   for(int attempt = 0; attempt < tries; ++attempt)
     if(takeFromBand(kdRand() % 49 + 1, {{1, 24}, {2, 49}}))

@@ -190,14 +190,15 @@ TEST_F(SpreadScreens, DeletionShowsTheSpreadsWeaponsAndWantsAYes)
   const std::string question = "Are you sure you wish to delete this weapon spread?\n\n"
     "Weapons in this spread: Beam, No Weapon Installed, \n\n(Y/y)es|(N/n)o\n>";
   const std::string cancel = "Canceling deletion...\n\n";
-  const AnswerCase cases[] = {
-    {"3\ny\n", 3, ""},
-    {"3\nn\n", 0, "n"},
-    {"0\n", 0, ""},
-    {"4\n", 0, "msg 5\n"},
-    {"9\n", 0, "msg 5\n"},
+  struct Case { const char* input; int expected; std::string after; };
+  const Case cases[] = {
+    {"3\ny\n", 3, question},
+    {"3\nn\n", 0, question + cancel},
+    {"0\n", 0, cancel},
+    {"4\n", 0, "msg 5\n" + cancel},
+    {"9\n", 0, "msg 5\n" + cancel},
   };
-  for(const AnswerCase& c : cases) {
+  for(const Case& c : cases) {
     SCOPED_TRACE(c.input);
     Ship ship = shipWithSlots({{"Phaser", "Beam"}});
     // The second entry names a laser bank the ship no longer has.
@@ -205,13 +206,7 @@ TEST_F(SpreadScreens, DeletionShowsTheSpreadsWeaponsAndWantsAYes)
     ship.appendToSpread(3, "laser", 4);
     ConsoleCapture console(c.input);
     EXPECT_EQ(pickSpreadToDelete(menu, ship, ship.Max_Weapon_Spreads), c.expected);
-    const std::string notice = c.notice;
-    std::string expected = list;
-    if(std::string(c.input).find('\n') + 1 < std::string(c.input).size())
-      expected += question + (c.expected == 0 ? cancel : "");
-    else
-      expected += notice + cancel;
-    EXPECT_EQ(console.output(), expected);
+    EXPECT_EQ(console.output(), list + c.after);
   }
 }
 
