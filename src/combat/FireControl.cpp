@@ -1,0 +1,292 @@
+#include "combat/FireControl.h"
+
+#include "combat/ArmedHardpoints.h"
+#include "pilots/Pilot.h"
+#include "platform/Random.h"
+#include "world/Planet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+// roll = rand() % (max - min + 1) + min. A range whose maximum is below its
+// minimum rolls its minimum; it still takes its one draw, so the dice of a
+// volley do not depend on the weapons' data.
+int rollDamage(int minDamage, int maxDamage)
+{
+  std::int64_t span = std::max<std::int64_t>(1, std::int64_t{maxDamage} - minDamage + 1);
+  return static_cast<int>(kdRand() % span + minDamage);
+}
+
+// The extra harm a bomb does to a population: 7850 to 16450 per unit of its
+// weight, halved.
+float bombPopulationBonus(int weight)
+{
+  std::int64_t draw = kdRand() % 8601 + 7850;
+  return static_cast<float>(draw * weight / 2);
+}
+
+bool isSpreadMode(const std::string& mode)
+{
+  return mode == "allout" || mode == "spread" || mode == "wsystem";
+}
+}
+
+
+
+float battleDistance(int x1, int y1, int z1, int x2, int y2, int z2)
+{
+  float dx = static_cast<float>(x1) - static_cast<float>(x2);
+  float dy = static_cast<float>(y1) - static_cast<float>(y2);
+  float dz = static_cast<float>(z1) - static_cast<float>(z2);
+  float squares = dx * dx + dy * dy + dz * dz;
+  float d = static_cast<float>(std::sqrt(static_cast<double>(squares)));
+  return static_cast<float>(std::floor(static_cast<double>(d) * 100 + 0.5) / 100);
+}
+
+
+
+void FireControl::fireAtShip(Pilot& attacker, Pilot& target)
+{
+  FireSource source{.pilot = &attacker};
+  FireTarget aimed{.pilot = &target};
+  buildVolley(attacker);
+  resolveShipVolley(source, aimed);
+  damageToApply = volleyDamage;
+  reportShipDamage(source, aimed, false);
+  bStop = false;
+}
+
+
+
+void FireControl::fireAtPlanetShield(Pilot& attacker, PlanetaryShield& shield, Planet& planet)
+{
+  targetPlanet = &planet;
+  resolveShieldVolley(FireSource{.pilot = &attacker}, FireTarget{.shield = &shield, .planet = &planet});
+}
+
+
+
+void FireControl::fireAtPlanetDefense(Pilot& attacker, PlanetaryDefense& defense, Planet& planet)
+{
+  FireSource source{.pilot = &attacker};
+  FireTarget aimed{.defense = &defense, .planet = &planet};
+  targetPlanet = &planet;
+  buildVolley(attacker);
+  resolveDefenseVolley(source, aimed);
+  damageToApply = volleyDamage;
+  reportDefenseDamage(source, aimed);
+  targetPlanet = nullptr;
+  bStop = false;
+}
+
+
+
+void FireControl::bombPlanet(Pilot& attacker, Planet& planet)
+{
+  targetPlanet = &planet;
+  resolveBombVolley(FireSource{.pilot = &attacker}, FireTarget{.planet = &planet});
+}
+
+
+
+void FireControl::fireDefenseShot(PlanetaryDefense& defense, Pilot& target)
+{
+  FireSource source{.defense = &defense};
+  FireTarget aimed{.pilot = &target};
+  buildDefenseVolley();
+  resolveDefenseShot(source, aimed);
+  damageToApply = volleyDamage;
+  reportShipDamage(source, aimed, true);
+  bStop = false;
+}
+
+
+
+void FireControl::setFireMode(bool allout, bool spread, bool wsystem, bool single)
+{
+  if(allout)
+    fireMode = "allout";
+  else if(spread)
+    fireMode = "spread";
+  else if(wsystem)
+    fireMode = "wsystem";
+  else if(single)
+    fireMode = "single";
+}
+
+
+
+void FireControl::resolveShieldVolley(const FireSource& source, const FireTarget& target)
+{
+  if(source.pilot)
+    buildVolley(*source.pilot);
+  resetVolleyDamage();
+  rollVolleyDamageAtPlanet(source, PlanetTarget::Shield);
+  damageToApply = volleyDamage;
+  reportShieldDamage(source, target);
+  targetPlanet = nullptr;
+  bStop = false;
+}
+
+
+
+void FireControl::resolveBombVolley(const FireSource& source, const FireTarget& target)
+{
+  if(source.pilot)
+    buildVolley(*source.pilot);
+  resetVolleyDamage();
+  rollVolleyDamageAtPlanet(source, PlanetTarget::Population);
+  damageToApply = volleyDamage;
+  reportPopulationDamage(source, target);
+  targetPlanet = nullptr;
+  bStop = false;
+}
+
+
+
+void FireControl::buildVolley(const Ship& attacker)
+{
+  volley.clear();
+  spreadSlot = attacker.spreadInUse;
+  // "single" fires the first entry of the temporary slot, and the other modes
+  // the whole slot in use; an empty slot, or a slot in use that is none of
+  // the nine, fires nothing.
+  if(fireMode == "single") {
+    const std::vector<HardpointEntry>& temporary = attacker.spreads[SPREAD_SLOTS - 1];
+    if(!temporary.empty())
+      volley.push_back(temporary.front());
+  } else if(isSpreadMode(fireMode) && spreadSlot >= 1 && spreadSlot <= SPREAD_SLOTS)
+    volley = attacker.spreads[static_cast<std::size_t>(spreadSlot - 1)];
+}
+
+
+
+void FireControl::buildDefenseVolley()
+{
+  volley.clear();
+  volley.push_back({0, "defense"});
+}
+
+
+
+void FireControl::resetVolleyDamage()
+{
+  volleyDamage = 0;
+  bonus = 0;
+  damageToApply = 0;
+  weaponDamage = 0;
+  populationBonus = 0;
+}
+
+
+
+void FireControl::resolveShipVolley(const FireSource& source, const FireTarget& target)
+{
+  resetVolleyDamage();
+  rollVolleyDamage(source, target);
+  if(!target.pilot->statusEffects.empty())
+    applyShipEffects(target);
+}
+
+
+
+void FireControl::resolveDefenseShot(const FireSource& source, const FireTarget& target)
+{
+  resetVolleyDamage();
+  rollVolleyDamageAtPlanet(source, PlanetTarget::DefenseShot);
+  if(!target.pilot->statusEffects.empty())
+    applyShipEffects(target);
+}
+
+
+
+void FireControl::resolveDefenseVolley(const FireSource& source, const FireTarget& target)
+{
+  resetVolleyDamage();
+  rollVolleyDamageAtPlanet(source, PlanetTarget::Defense);
+  if(!target.defense->statusEffects.empty())
+    purgeDefenseEffects(target);
+}
+
+
+
+void FireControl::rollVolleyDamage(const FireSource& source, const FireTarget& target)
+{
+  const Position& from = source.pilot->position;
+  const Position& to = target.pilot->position;
+  distance = battleDistance(from.x, from.y, from.z, to.x, to.y, to.z);
+  for(entryIndex = 0; entryIndex < static_cast<int>(volley.size()) && !bStop; ++entryIndex) {
+    if(!takeRangeAtShip(*source.pilot, volley[static_cast<std::size_t>(entryIndex)]))
+      continue;
+    weaponDamage = static_cast<float>(rollDamage(minDamage, maxDamage));
+    volleyDamage += weaponDamage;
+    applyDamageType(source, target);
+  }
+}
+
+
+
+bool FireControl::takeRangeAtShip(const Ship& attacker, const HardpointEntry& entry)
+{
+  // A bomb has nothing to hit on a ship.
+  if(entry.weaponType == "bomb")
+    return false;
+  const WeaponSlot* slot = armedHardpoint(attacker, entry.weaponType, entry.hardpointIndex);
+  if(!slot)
+    return false;
+  const InstalledWeapon& weapon = slot->weapon;
+  damageType = weapon.damageType;
+  minDamage = weapon.damageMin;
+  maxDamage = weapon.damageMax;
+  // A laser hits twice as hard within its optimum distance; a missile reaches
+  // only what is closer than its maximum range.
+  bool optimum = static_cast<float>(weapon.optimumMin) <= distance && distance <= static_cast<float>(weapon.optimumMax);
+  if(entry.weaponType == "laser" && optimum) {
+    minDamage *= 2;
+    maxDamage *= 2;
+  }
+  if(entry.weaponType == "missile" && !(distance < static_cast<float>(weapon.maxRange))) {
+    minDamage = 0;
+    maxDamage = 0;
+  }
+  return true;
+}
+
+
+
+void FireControl::rollVolleyDamageAtPlanet(const FireSource& source, PlanetTarget at)
+{
+  for(entryIndex = 0; entryIndex < static_cast<int>(volley.size()) && !bStop; ++entryIndex) {
+    const HardpointEntry& entry = volley[static_cast<std::size_t>(entryIndex)];
+    if(at == PlanetTarget::DefenseShot) {
+      damageType = source.defense->damageType;
+      minDamage = source.defense->minDamage;
+      maxDamage = source.defense->maxDamage;
+    } else {
+      const WeaponSlot* slot = armedHardpoint(*source.pilot, entry.weaponType, entry.hardpointIndex);
+      if(!slot)
+        continue;
+      damageType = slot->weapon.damageType;
+      minDamage = slot->weapon.damageMin;
+      maxDamage = slot->weapon.damageMax;
+      if(entry.weaponType == "bomb")
+        populationBonus = bombPopulationBonus(source.pilot->bombHolds[static_cast<std::size_t>(entry.hardpointIndex)].weight);
+    }
+    weaponDamage = static_cast<float>(rollDamage(minDamage, maxDamage));
+    volleyDamage += weaponDamage;
+    // No damage type acts on a planet: shields and defenses take the plain
+    // roll, and a population, having no ship to burn, takes every type as
+    // "null". The bomb's extra harm rides on every "null" hit after it.
+    if((damageType == "null" || at == PlanetTarget::Population) && populationBonus != 0)
+      volleyDamage += populationBonus;
+  }
+}
+
+
+
+Planet* FireControl::planetUnderFire(const FireTarget& target) const
+{
+  return targetPlanet ? targetPlanet : target.planet;
+}
