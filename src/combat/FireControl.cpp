@@ -70,15 +70,9 @@ void FireControl::fireAtPlanetShield(Pilot& attacker, PlanetaryShield& shield, P
 
 void FireControl::fireAtPlanetDefense(Pilot& attacker, PlanetaryDefense& defense, Planet& planet)
 {
-  FireSource source{.pilot = &attacker};
-  FireTarget aimed{.defense = &defense, .planet = &planet};
   targetPlanet = &planet;
-  buildVolley(attacker);
-  resolveDefenseVolley(source, aimed);
-  damageToApply = volleyDamage;
-  reportDefenseDamage(source, aimed);
-  targetPlanet = nullptr;
-  bStop = false;
+  firePlanetVolley(FireSource{.pilot = &attacker}, FireTarget{.defense = &defense, .planet = &planet},
+    PlanetTarget::Defense);
 }
 
 
@@ -120,26 +114,33 @@ void FireControl::setFireMode(bool allout, bool spread, bool wsystem, bool singl
 
 void FireControl::resolveShieldVolley(const FireSource& source, const FireTarget& target)
 {
-  if(source.pilot)
-    buildVolley(*source.pilot);
-  resetVolleyDamage();
-  rollVolleyDamageAtPlanet(source, PlanetTarget::Shield);
-  damageToApply = volleyDamage;
-  reportShieldDamage(source, target);
-  targetPlanet = nullptr;
-  bStop = false;
+  firePlanetVolley(source, target, PlanetTarget::Shield);
 }
 
 
 
 void FireControl::resolveBombVolley(const FireSource& source, const FireTarget& target)
 {
+  firePlanetVolley(source, target, PlanetTarget::Population);
+}
+
+
+
+void FireControl::firePlanetVolley(const FireSource& source, const FireTarget& target, PlanetTarget at)
+{
   if(source.pilot)
     buildVolley(*source.pilot);
   resetVolleyDamage();
-  rollVolleyDamageAtPlanet(source, PlanetTarget::Population);
+  rollVolleyDamageAtPlanet(source, at);
+  if(at == PlanetTarget::Defense && target.defense && !target.defense->statusEffects.empty())
+    purgeDefenseEffects(target);
   damageToApply = volleyDamage;
-  reportPopulationDamage(source, target);
+  if(at == PlanetTarget::Shield)
+    reportShieldDamage(source, target);
+  else if(at == PlanetTarget::Defense)
+    reportDefenseDamage(source, target);
+  else
+    reportPopulationDamage(source, target);
   targetPlanet = nullptr;
   bStop = false;
 }
@@ -198,16 +199,6 @@ void FireControl::resolveDefenseShot(const FireSource& source, const FireTarget&
   rollVolleyDamageAtPlanet(source, PlanetTarget::DefenseShot);
   if(!target.pilot->statusEffects.empty())
     applyShipEffects(target);
-}
-
-
-
-void FireControl::resolveDefenseVolley(const FireSource& source, const FireTarget& target)
-{
-  resetVolleyDamage();
-  rollVolleyDamageAtPlanet(source, PlanetTarget::Defense);
-  if(!target.defense->statusEffects.empty())
-    purgeDefenseEffects(target);
 }
 
 

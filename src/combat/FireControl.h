@@ -97,7 +97,9 @@ private:
   void resetVolleyDamage();
   void resolveShipVolley(const FireSource& source, const FireTarget& target);
   void resolveDefenseShot(const FireSource& source, const FireTarget& target);
-  void resolveDefenseVolley(const FireSource& source, const FireTarget& target);
+  // The attacker's volley at a planet: built, rolled, spent on what `at`
+  // names, and the planetary shot ended (targetPlanet and bStop cleared).
+  void firePlanetVolley(const FireSource& source, const FireTarget& target, PlanetTarget at);
   // The rolls of the volley's entries, against a ship (with the distance
   // rules) and at a planet.
   void rollVolleyDamage(const FireSource& source, const FireTarget& target);

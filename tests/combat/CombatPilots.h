@@ -34,7 +34,7 @@ struct TestWeapon {
 
 namespace detail {
 template <class Slot>
-int appendArmed(std::vector<Slot>& slots, const TestWeapon& spec)
+int appendHardpoint(std::vector<Slot>& slots, int& count, int& used, const TestWeapon& spec)
 {
   int index = static_cast<int>(slots.size());
   Slot slot(index, spec.kind);
@@ -48,44 +48,32 @@ int appendArmed(std::vector<Slot>& slots, const TestWeapon& spec)
   if constexpr(std::is_same_v<Slot, BombHold>)
     slot.weight = spec.weight;
   slots.push_back(slot);
+  ++count;
+  if(slot.weapon.isArmed())
+    ++used;
   return index;
 }
 }
 
-// Appends a hardpoint of the weapon's kind holding it, counts it as used and
-// returns its index within the kind.
+// Appends a hardpoint of the weapon's kind holding it (counted as used unless
+// it is the empty hardpoint's weapon) and returns its index within the kind.
 inline int arm(Ship& ship, const TestWeapon& spec)
 {
-  if(spec.kind == "laser") {
-    ++ship.LB, ++ship.ULB;
-    return detail::appendArmed(ship.laserBanks, spec);
-  }
-  if(spec.kind == "missile") {
-    ++ship.MT, ++ship.UMT;
-    return detail::appendArmed(ship.missileTurrets, spec);
-  }
-  if(spec.kind == "bomb") {
-    ++ship.BH, ++ship.UBH;
-    return detail::appendArmed(ship.bombHolds, spec);
-  }
-  if(spec.kind == "heavy") {
-    ++ship.HWB, ++ship.UHWB;
-    return detail::appendArmed(ship.heavyWeaponsBays, spec);
-  }
-  ++ship.RM, ++ship.URM;
-  return detail::appendArmed(ship.railgunMounts, spec);
+  if(spec.kind == "laser")
+    return detail::appendHardpoint(ship.laserBanks, ship.LB, ship.ULB, spec);
+  if(spec.kind == "missile")
+    return detail::appendHardpoint(ship.missileTurrets, ship.MT, ship.UMT, spec);
+  if(spec.kind == "bomb")
+    return detail::appendHardpoint(ship.bombHolds, ship.BH, ship.UBH, spec);
+  if(spec.kind == "heavy")
+    return detail::appendHardpoint(ship.heavyWeaponsBays, ship.HWB, ship.UHWB, spec);
+  return detail::appendHardpoint(ship.railgunMounts, ship.RM, ship.URM, spec);
 }
 
 // Appends an empty hardpoint of a kind, as a ship's unused ones are.
 inline void addEmptyHardpoint(Ship& ship, const std::string& kind)
 {
-  TestWeapon empty{.kind = kind, .name = EMPTY_WEAPON_NAME};
-  arm(ship, empty);
-  if(kind == "laser") --ship.ULB;
-  else if(kind == "missile") --ship.UMT;
-  else if(kind == "bomb") --ship.UBH;
-  else if(kind == "heavy") --ship.UHWB;
-  else --ship.URM;
+  arm(ship, {.kind = kind, .name = EMPTY_WEAPON_NAME});
 }
 
 // Puts the entries into slot 9 and fires from it.
