@@ -49,13 +49,8 @@ float battleDistance(int x1, int y1, int z1, int x2, int y2, int z2)
 
 void FireControl::fireAtShip(Pilot& attacker, Pilot& target)
 {
-  FireSource source{.pilot = &attacker};
-  FireTarget aimed{.pilot = &target};
   buildVolley(attacker);
-  resolveShipVolley(source, aimed);
-  damageToApply = volleyDamage;
-  reportShipDamage(source, aimed, false);
-  bStop = false;
+  fireShipVolley(FireSource{.pilot = &attacker}, FireTarget{.pilot = &target}, false);
 }
 
 
@@ -87,13 +82,8 @@ void FireControl::bombPlanet(Pilot& attacker, Planet& planet)
 
 void FireControl::fireDefenseShot(PlanetaryDefense& defense, Pilot& target)
 {
-  FireSource source{.defense = &defense};
-  FireTarget aimed{.pilot = &target};
   buildDefenseVolley();
-  resolveDefenseShot(source, aimed);
-  damageToApply = volleyDamage;
-  reportShipDamage(source, aimed, true);
-  bStop = false;
+  fireShipVolley(FireSource{.defense = &defense}, FireTarget{.pilot = &target}, true);
 }
 
 
@@ -130,6 +120,8 @@ void FireControl::firePlanetVolley(const FireSource& source, const FireTarget& t
 {
   if(source.pilot)
     buildVolley(*source.pilot);
+  else
+    volley.clear();
   resetVolleyDamage();
   rollVolleyDamageAtPlanet(source, at);
   if(at == PlanetTarget::Defense && target.defense && !target.defense->statusEffects.empty())
@@ -183,22 +175,18 @@ void FireControl::resetVolleyDamage()
 
 
 
-void FireControl::resolveShipVolley(const FireSource& source, const FireTarget& target)
+void FireControl::fireShipVolley(const FireSource& source, const FireTarget& target, bool defenseShot)
 {
   resetVolleyDamage();
-  rollVolleyDamage(source, target);
+  if(defenseShot)
+    rollVolleyDamageAtPlanet(source, PlanetTarget::DefenseShot);
+  else
+    rollVolleyDamage(source, target);
   if(!target.pilot->statusEffects.empty())
     applyShipEffects(target);
-}
-
-
-
-void FireControl::resolveDefenseShot(const FireSource& source, const FireTarget& target)
-{
-  resetVolleyDamage();
-  rollVolleyDamageAtPlanet(source, PlanetTarget::DefenseShot);
-  if(!target.pilot->statusEffects.empty())
-    applyShipEffects(target);
+  damageToApply = volleyDamage;
+  reportShipDamage(source, target, defenseShot);
+  bStop = false;
 }
 
 

@@ -95,8 +95,9 @@ private:
   void buildVolley(const Ship& attacker);
   void buildDefenseVolley();
   void resetVolleyDamage();
-  void resolveShipVolley(const FireSource& source, const FireTarget& target);
-  void resolveDefenseShot(const FireSource& source, const FireTarget& target);
+  // The volley at a ship, a pilot's or a defense's: rolled, the ship's
+  // effects run, the total spent, and bStop cleared.
+  void fireShipVolley(const FireSource& source, const FireTarget& target, bool defenseShot);
   // The attacker's volley at a planet: built, rolled, spent on what `at`
   // names, and the planetary shot ended (targetPlanet and bStop cleared).
   void firePlanetVolley(const FireSource& source, const FireTarget& target, PlanetTarget at);
