@@ -178,6 +178,48 @@ TEST(DamageApplication, DamageTypesAgainstEachLayerState)
   }
 }
 
+TEST(DamageApplication, EachTypeLeavesItsEffectForItsTurns)
+{
+  // A roll of 100 on a ship whose layers stand far above it; the new effect
+  // burns once in the same volley, so one turn is already gone.
+  struct Row { const char* type; const char* effect; float value; int turns; } rows[] = {
+    {"napalm1", "Napalm", 15, 2},
+    {"napalm2", "Napalm", 28, 4},
+    {"napalm3", "Napalm", 46, 6},
+    {"nanite1", "Nanite", 0.95f, 2},
+    {"nanite2", "Nanite", 0.92f, 4},
+    {"nanite3", "Nanite", 0.85f, 8},
+    {"emp1", "", 0, 1},
+    {"emp2", "", 0, 3},
+    {"emp3", "", 0, 7},
+  };
+  for(const Row& row : rows) {
+    SCOPED_TRACE(row.type);
+    FireControl fire;
+    fire.fireMode = "single";
+    Pilot ace = makePilot("Ace");
+    Pilot bex = makePilot("Bex", 0, 10000, 10000);
+    int gun = arm(ace, {.damageMin = 100, .damageMax = 100, .damageType = row.type});
+    loadTemporarySpread(ace, {{gun, "rail"}});
+    ScriptedRandom dice{0};
+    ConsoleCapture console;
+    fire.fireAtShip(ace, bex);
+    if(*row.effect) {
+      ASSERT_EQ(bex.statusEffects.size(), 1u);
+      EXPECT_EQ(bex.statusEffects[0].name, row.effect);
+      EXPECT_FLOAT_EQ(bex.statusEffects[0].value, row.value);
+      EXPECT_EQ(bex.statusEffects[0].turnsLeft, row.turns - 1);
+      EXPECT_FALSE(bex.bEmp);
+    } else {
+      EXPECT_TRUE(bex.statusEffects.empty());
+      EXPECT_TRUE(bex.bEmp);
+      EXPECT_EQ(bex.empTurns, row.turns);
+    }
+    // The roll stays in the volley's total.
+    EXPECT_FLOAT_EQ(fire.damageToApply, 100);
+  }
+}
+
 TEST(DamageApplication, AnEmpDoesNotPulseAShipAlreadyDisabled)
 {
   // A second pulse would toggle the disabled weapons back on.
