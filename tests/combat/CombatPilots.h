@@ -83,6 +83,12 @@ inline void loadTemporarySpread(Ship& ship, const std::vector<HardpointEntry>& e
   ship.spreadInUse = SPREAD_SLOTS;
 }
 
+// Arms the ship with one weapon and makes it the whole of slot 9.
+inline void armAlone(Ship& ship, const TestWeapon& spec)
+{
+  loadTemporarySpread(ship, {{arm(ship, spec), spec.kind}});
+}
+
 // The sentences printed, one per element: the empty lines after each and the
 // pauses between the steps left out.
 inline std::vector<std::string> sentences(const std::string& output)

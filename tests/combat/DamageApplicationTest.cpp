@@ -154,8 +154,7 @@ TEST(DamageApplication, DamageTypesAgainstEachLayerState)
     }
     ScriptedRandom dice{};
     if(c.type) {
-      int gun = arm(ace, {.damageMin = c.roll, .damageMax = c.roll, .damageType = c.type});
-      loadTemporarySpread(ace, {{gun, "rail"}});
+      armAlone(ace, {.damageMin = c.roll, .damageMax = c.roll, .damageType = c.type});
       dice.add({0});
     } else
       loadTemporarySpread(ace, {});
@@ -199,8 +198,7 @@ TEST(DamageApplication, EachTypeLeavesItsEffectForItsTurns)
     fire.fireMode = "single";
     Pilot ace = makePilot("Ace");
     Pilot bex = makePilot("Bex", 0, 10000, 10000);
-    int gun = arm(ace, {.damageMin = 100, .damageMax = 100, .damageType = row.type});
-    loadTemporarySpread(ace, {{gun, "rail"}});
+    armAlone(ace, {.damageMin = 100, .damageMax = 100, .damageType = row.type});
     ScriptedRandom dice{0};
     ConsoleCapture console;
     fire.fireAtShip(ace, bex);
@@ -230,8 +228,7 @@ TEST(DamageApplication, AnEmpDoesNotPulseAShipAlreadyDisabled)
   int laser = arm(bex, {.kind = "laser", .name = "Bex's Laser"});
   bex.applyEmp(3);
   bex.empTurns = 1;
-  int gun = arm(ace, {.damageMin = 1, .damageMax = 1, .damageType = "emp3"});
-  loadTemporarySpread(ace, {{gun, "rail"}});
+  armAlone(ace, {.damageMin = 1, .damageMax = 1, .damageType = "emp3"});
   ScriptedRandom dice{0};
   ConsoleCapture console;
   fire.fireAtShip(ace, bex);

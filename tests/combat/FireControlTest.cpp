@@ -69,8 +69,7 @@ TEST(FireControl, DistanceRulesAgainstShips)
     Pilot ace = makePilot("Ace");
     Pilot bex = makePilot("Bex", 1000, 0, 100);
     bex.position = c.target;
-    int index = arm(ace, c.weapon);
-    loadTemporarySpread(ace, {{index, c.weapon.kind}});
+    armAlone(ace, c.weapon);
     ScriptedRandom dice{c.draw};
     ConsoleCapture console;
     fire.fireAtShip(ace, bex);
@@ -216,8 +215,7 @@ TEST_F(PlanetFire, ADestroyedDefenseKeepsItsMaximumAndIsDestroyedOnce)
   PlanetaryDefense gun;
   gun.name = "Flak Tower";
   gun.integrity = gun.maxIntegrity = 40;
-  int cannon = arm(ace, {.damageMin = 25, .damageMax = 25});
-  loadTemporarySpread(ace, {{cannon, "rail"}});
+  armAlone(ace, {.damageMin = 25, .damageMax = 25});
   fire.fireMode = "spread";
   ScriptedRandom dice{0, 0, 0};
   for(int shot = 0; shot < 3; ++shot)
@@ -255,8 +253,7 @@ TEST_F(PlanetFire, APopulationIsWipedOutWhenTheDamageReachesIt)
 
 TEST_F(PlanetFire, ABombAddsItsWeightedBonusDrawnBeforeItsRoll)
 {
-  int bomb = arm(ace, {.kind = "bomb", .damageMin = 10, .damageMax = 10, .weight = 2});
-  loadTemporarySpread(ace, {{bomb, "bomb"}});
+  armAlone(ace, {.kind = "bomb", .damageMin = 10, .damageMax = 10, .weight = 2});
   fire.fireMode = "single";
   vesta.modifyCurrentPop(100000, "set");
   // (150 + 7850) x 2 / 2 = 8000, then the roll of 10.
