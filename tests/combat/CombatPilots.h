@@ -34,19 +34,19 @@ struct TestWeapon {
 
 namespace detail {
 template <class Slot>
-int appendHardpoint(std::vector<Slot>& slots, int& count, int& used, const TestWeapon& spec)
+int appendHardpoint(std::vector<Slot>& slots, int& count, int& used, const TestWeapon& made)
 {
   int index = static_cast<int>(slots.size());
-  Slot slot(index, spec.kind);
-  slot.weapon.name = spec.name;
-  slot.weapon.damageMin = spec.damageMin;
-  slot.weapon.damageMax = spec.damageMax;
-  slot.weapon.damageType = spec.damageType;
-  slot.weapon.optimumMin = spec.optimumMin;
-  slot.weapon.optimumMax = spec.optimumMax;
-  slot.weapon.maxRange = spec.maxRange;
+  Slot slot(index, made.kind);
+  slot.weapon.name = made.name;
+  slot.weapon.damageMin = made.damageMin;
+  slot.weapon.damageMax = made.damageMax;
+  slot.weapon.damageType = made.damageType;
+  slot.weapon.optimumMin = made.optimumMin;
+  slot.weapon.optimumMax = made.optimumMax;
+  slot.weapon.maxRange = made.maxRange;
   if constexpr(std::is_same_v<Slot, BombHold>)
-    slot.weight = spec.weight;
+    slot.weight = made.weight;
   slots.push_back(slot);
   ++count;
   if(slot.weapon.isArmed())
@@ -57,17 +57,17 @@ int appendHardpoint(std::vector<Slot>& slots, int& count, int& used, const TestW
 
 // Appends a hardpoint of the weapon's kind holding it (counted as used unless
 // it is the empty hardpoint's weapon) and returns its index within the kind.
-inline int arm(Ship& ship, const TestWeapon& spec)
+inline int arm(Ship& ship, const TestWeapon& made)
 {
-  if(spec.kind == "laser")
-    return detail::appendHardpoint(ship.laserBanks, ship.LB, ship.ULB, spec);
-  if(spec.kind == "missile")
-    return detail::appendHardpoint(ship.missileTurrets, ship.MT, ship.UMT, spec);
-  if(spec.kind == "bomb")
-    return detail::appendHardpoint(ship.bombHolds, ship.BH, ship.UBH, spec);
-  if(spec.kind == "heavy")
-    return detail::appendHardpoint(ship.heavyWeaponsBays, ship.HWB, ship.UHWB, spec);
-  return detail::appendHardpoint(ship.railgunMounts, ship.RM, ship.URM, spec);
+  if(made.kind == "laser")
+    return detail::appendHardpoint(ship.laserBanks, ship.LB, ship.ULB, made);
+  if(made.kind == "missile")
+    return detail::appendHardpoint(ship.missileTurrets, ship.MT, ship.UMT, made);
+  if(made.kind == "bomb")
+    return detail::appendHardpoint(ship.bombHolds, ship.BH, ship.UBH, made);
+  if(made.kind == "heavy")
+    return detail::appendHardpoint(ship.heavyWeaponsBays, ship.HWB, ship.UHWB, made);
+  return detail::appendHardpoint(ship.railgunMounts, ship.RM, ship.URM, made);
 }
 
 // Appends an empty hardpoint of a kind, as a ship's unused ones are.
@@ -84,9 +84,9 @@ inline void loadTemporarySpread(Ship& ship, const std::vector<HardpointEntry>& e
 }
 
 // Arms the ship with one weapon and makes it the whole of slot 9.
-inline void armAlone(Ship& ship, const TestWeapon& spec)
+inline void armAlone(Ship& ship, const TestWeapon& made)
 {
-  loadTemporarySpread(ship, {{arm(ship, spec), spec.kind}});
+  loadTemporarySpread(ship, {{arm(ship, made), made.kind}});
 }
 
 // The sentences printed, one per element: the empty lines after each and the
