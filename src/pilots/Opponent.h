@@ -9,6 +9,12 @@
 #include <vector>
 
 struct Opponent : Pilot {
+  // Fills the record anew for a battle: the rank of Rank_Data row rankId, the
+  // ship of Ship_Data row shipId with its hardpoints empty, a new name, no
+  // resources or reward, and nothing left of the pilot it held before
+  // (effects, EMP, cargo, spreads). The loot is read from this ship's row.
+  void generate(int rankId, int raceId, int shipId);
+
   std::vector<Opponent> escorts;        // the escorts of a ship battle
   std::int32_t cexpReward = 0;          // CEXP the captain earns for this opponent
   std::int32_t lootRoll = 0;            // the last loot roll
