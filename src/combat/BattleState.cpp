@@ -7,6 +7,19 @@
 #include <utility>
 
 namespace {
+// Appends the first count members of a side's company and puts them in the battle.
+template <class P>
+void appendCompany(BattleState& state, std::vector<P>& company, int count, Combatant who)
+{
+  for(int i = 0; i < count && i < static_cast<int>(company.size()); ++i) {
+    P& member = company[static_cast<std::size_t>(i)];
+    state.turnOrder.push_back({member.name, member.MInit, who, i});
+    member.setBattleStatus("In Battle");
+  }
+}
+
+
+
 // The player and his wingmen, who open both kinds of turn order.
 void appendPlayerSide(BattleState& state, Player& player)
 {
@@ -14,11 +27,7 @@ void appendPlayerSide(BattleState& state, Player& player)
   state.builderEscortCount = state.escortCount;
   state.turnOrder.push_back({player.name, player.MInit, Combatant::Player, 0});
   player.setBattleStatus("In Battle");
-  for(int i = 0; i < state.wingCount && i < static_cast<int>(player.wingmen.size()); ++i) {
-    Player& member = player.wingmen[static_cast<std::size_t>(i)];
-    state.turnOrder.push_back({member.name, member.MInit, Combatant::Wingman, i});
-    member.setBattleStatus("In Battle");
-  }
+  appendCompany(state, player.wingmen, state.wingCount, Combatant::Wingman);
 }
 
 
@@ -61,11 +70,7 @@ void buildTurnOrder(BattleState& state, Player& player, Opponent& opponent)
   appendPlayerSide(state, player);
   state.turnOrder.push_back({opponent.name, opponent.MInit, Combatant::Opponent, 0});
   opponent.setBattleStatus("In Battle");
-  for(int i = 0; i < state.escortCount && i < static_cast<int>(opponent.escorts.size()); ++i) {
-    Opponent& escort = opponent.escorts[static_cast<std::size_t>(i)];
-    state.turnOrder.push_back({escort.name, escort.MInit, Combatant::Escort, i});
-    escort.setBattleStatus("In Battle");
-  }
+  appendCompany(state, opponent.escorts, state.escortCount, Combatant::Escort);
   sortByInitiative(state);
 }
 

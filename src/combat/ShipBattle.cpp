@@ -89,6 +89,31 @@ void playerTurn()
 
 
 
+// A computer-controlled pilot's entry: nothing once he is out of the
+// battle, a downtime turn while disabled, else his decision once his side
+// has joined the fight.
+template <class P>
+void playComputerEntry(P& pilot, bool joined, void (*turn)(P&))
+{
+  if(!takesPart(pilot))
+    return;
+  if(pilot.bEmp)
+    countDowntime(pilot);
+  else if(joined)
+    turn(pilot);
+}
+
+
+
+// The member an entry names; null for an index off the list.
+template <class P>
+P* memberAt(std::vector<P>& list, int index)
+{
+  return index >= 0 && index < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(index)] : nullptr;
+}
+
+
+
 // One entry of the turn order, played by the combatant it names.
 void playEntry(const TurnEntry& entry)
 {
@@ -98,37 +123,16 @@ void playEntry(const TurnEntry& entry)
       playerTurn();
       break;
     case Combatant::Opponent:
-      if(!takesPart(gOpponent))
-        break;
-      if(gOpponent.bEmp)
-        countDowntime(gOpponent);
-      else
-        opponentTurn(gOpponent);
+      playComputerEntry(gOpponent, true, opponentTurn);
       break;
-    case Combatant::Wingman: {
-      if(entry.index >= static_cast<int>(gPlayer.wingmen.size()))
-        break;
-      Player& member = gPlayer.wingmen[static_cast<std::size_t>(entry.index)];
-      if(!takesPart(member))
-        break;
-      if(member.bEmp)
-        countDowntime(member);
-      else if(state.bPlayerAttacked)
-        wingmenTurn(member);
+    case Combatant::Wingman:
+      if(Player* member = memberAt(gPlayer.wingmen, entry.index))
+        playComputerEntry(*member, state.bPlayerAttacked, wingmenTurn);
       break;
-    }
-    case Combatant::Escort: {
-      if(entry.index >= static_cast<int>(gOpponent.escorts.size()))
-        break;
-      Opponent& escort = gOpponent.escorts[static_cast<std::size_t>(entry.index)];
-      if(!takesPart(escort))
-        break;
-      if(escort.bEmp)
-        countDowntime(escort);
-      else if(state.bOpponentAttacked)
-        opponentTurn(escort);
+    case Combatant::Escort:
+      if(Opponent* escort = memberAt(gOpponent.escorts, entry.index))
+        playComputerEntry(*escort, state.bOpponentAttacked, opponentTurn);
       break;
-    }
     case Combatant::Defense:
       break;
   }
