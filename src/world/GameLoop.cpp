@@ -8,6 +8,7 @@
 #include "world/Encounter.h"
 #include "world/Globals.h"
 #include "world/MainMenu.h"
+#include "world/PlayerDatabase.h"
 #include "world/TravelLists.h"
 #include "world/World.h"
 
@@ -96,6 +97,9 @@ void runGameLoop()
           printMsg(2001);
         else
           std::cout << "No ships found\n";
+        break;
+      case 4:
+        browsePlayerDatabase(mainmenu::gMenu, gWorld);
         break;
       case 8:
         return;
