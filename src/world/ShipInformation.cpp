@@ -3,6 +3,7 @@
 
 #include "world/ShipInformation.h"
 
+#include "combat/StatusScreens.h"
 #include "platform/Console.h"
 #include "ships/Ship.h"
 #include "ui/Menu.h"
@@ -15,8 +16,7 @@ namespace {
 // blank one) shows 0 rather than a division by zero.
 void printStrength(const char* label, float points, float maximum)
 {
-  const float percent = maximum > 0 ? points / maximum * 100.0f : 0.0f;
-  std::cout << label << percent << "% (" << points << " / " << maximum << ")\n";
+  std::cout << label << percentText(points, maximum) << "% (" << points << " / " << maximum << ")\n";
 }
 
 
