@@ -236,9 +236,9 @@ TEST_F(AsteroidMining, AStayScansTargetsMinesOutAndLeaves)
   const std::string opening = "Detected mining laser statistics: \nMining cycle length: 2 seconds\n"
     "Maximum targeting distance: 12KM\nOre mined per cycle: 2.00\n" + PAUSE + "msg 1\n1) Scan nearby asteroids\n";
   EXPECT_EQ(out.substr(0, opening.size()), opening);
-  EXPECT_EQ(count(out, "2 seconds \r1 seconds \r"), 2);
-  EXPECT_EQ(count(out, "msg 2033\n"), 1);
-  EXPECT_EQ(count(out, "msg 2028\n"), 1) << "the scan order was emptied with the asteroid";
+  EXPECT_EQ(occurrences(out, "2 seconds \r1 seconds \r"), 2);
+  EXPECT_EQ(occurrences(out, "msg 2033\n"), 1);
+  EXPECT_EQ(occurrences(out, "msg 2028\n"), 1) << "the scan order was emptied with the asteroid";
   EXPECT_EQ(oreInHold(), 3);
   ASSERT_EQ(belt.asteroids.size(), 1u);
   EXPECT_EQ(belt.asteroids[0].getName(), "Far");
@@ -252,7 +252,7 @@ TEST_F(AsteroidMining, StoppingTheTargetGoesBackToTheBeltMenu)
   ConsoleCapture console("1 2 1 y 2 4");
   runAsteroidMining(belt);
   EXPECT_EQ(gMiningTarget, -1);
-  EXPECT_EQ(count(console.output(), "1) Scan nearby asteroids"), 3);
+  EXPECT_EQ(occurrences(console.output(), "1) Scan nearby asteroids"), 3);
   EXPECT_EQ(belt.asteroids[0].getOreAmount(), 10.0f);
 }
 

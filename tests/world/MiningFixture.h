@@ -13,6 +13,7 @@
 
 #include "ships/ShipFixture.h"
 #include "support/GameNumberFormat.h"
+#include "support/GameRun.h"
 #include "support/MessageFixture.h"
 
 #include <gtest/gtest.h>
@@ -68,13 +69,6 @@ protected:
     return units;
   }
 
-  static int count(const std::string& text, const std::string& part)
-  {
-    int n = 0;
-    for(std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-      ++n;
-    return n;
-  }
 
   TempDir dir;
   GameNumberFormat format;

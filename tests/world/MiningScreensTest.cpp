@@ -91,8 +91,8 @@ TEST_F(MiningScreens, TargetListAsksAgainUntilTheAnswerIsYes)
   ConsoleCapture console("2 n 7 Y");
   EXPECT_EQ(pickAsteroidToTarget(menu, belt.asteroids, order, gPlayer, 12), 0);
   const std::string out = console.output();
-  EXPECT_EQ(count(out, "msg 1\n1) Nearer\n2) Near\n>"), 2);
-  EXPECT_EQ(count(out, "Details for Near: "), 1);
+  EXPECT_EQ(occurrences(out, "msg 1\n1) Nearer\n2) Near\n>"), 2);
+  EXPECT_EQ(occurrences(out, "Details for Near: "), 1);
   EXPECT_NE(out.find(">\n\nmsg 5\nDetails for Nearer: "), std::string::npos) << "7 is off the list: the first";
 }
 

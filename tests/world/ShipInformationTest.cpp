@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,6 +29,16 @@ InstalledWeapon armed(const std::string& name, int damageMin, int damageMax, int
   weapon.requiredShipClass = "Frigate";
   weapon.techLevel = 2;
   return weapon;
+}
+
+// Appends a hardpoint holding weapon to a kind's list, counted as built and used.
+template <class Slot>
+void fit(std::vector<Slot>& slots, int& count, int& used, const std::string& kind, const InstalledWeapon& weapon)
+{
+  slots.emplace_back(static_cast<int>(slots.size()), kind);
+  slots.back().weapon = weapon;
+  ++count;
+  ++used;
 }
 
 Ship namedShip()
@@ -76,27 +87,14 @@ TEST(ShipInformation, AShipWithoutMaximaShowsNoShare)
 TEST(ShipInformation, DetailedPagesShowEveryArmedHardpointByKind)
 {
   Ship ship = namedShip();
-  ship.LB = 2;
-  ship.ULB = 1;
-  ship.laserBanks = {LaserBank(0, "laser"), LaserBank(1, "laser")};
-  ship.laserBanks[1].weapon = armed("Low-Tech Phaser Array", 10, 20, 5, 10, 20, 30);
-  ship.MT = 1;
-  ship.UMT = 1;
-  ship.missileTurrets = {WeaponSlot(0, "missile")};
-  ship.missileTurrets[0].weapon = armed("Destructor", 50, 80, 0, 0, 0, 4);
-  ship.BH = 1;
-  ship.UBH = 1;
-  ship.bombHolds = {BombHold(0, "bomb")};
-  ship.bombHolds[0].weapon = armed("Calamity Lite Standard", 30, 40, 0, 0, 0, 0);
+  ship.LB = 1;
+  ship.laserBanks = {LaserBank(0, "laser")};
+  fit(ship.laserBanks, ship.LB, ship.ULB, "laser", armed("Low-Tech Phaser Array", 10, 20, 5, 10, 20, 30));
+  fit(ship.missileTurrets, ship.MT, ship.UMT, "missile", armed("Destructor", 50, 80, 0, 0, 0, 4));
+  fit(ship.bombHolds, ship.BH, ship.UBH, "bomb", armed("Calamity Lite Standard", 30, 40, 0, 0, 0, 0));
   ship.bombHolds[0].weight = 3;
-  ship.RM = 1;
-  ship.URM = 1;
-  ship.railgunMounts = {WeaponSlot(0, "rail")};
-  ship.railgunMounts[0].weapon = armed("Mass Driver", 20, 25, 10, 15, 25, 40);
-  ship.HWB = 1;
-  ship.UHWB = 1;
-  ship.heavyWeaponsBays = {HeavyWeaponsBay(0, "heavy")};
-  ship.heavyWeaponsBays[0].weapon = armed("Siege Cannon", 90, 120, 20, 25, 35, 50);
+  fit(ship.railgunMounts, ship.RM, ship.URM, "rail", armed("Mass Driver", 20, 25, 10, 15, 25, 40));
+  fit(ship.heavyWeaponsBays, ship.HWB, ship.UHWB, "heavy", armed("Siege Cannon", 90, 120, 20, 25, 35, 50));
 
   GameNumberFormat format;
   ConsoleCapture console;
