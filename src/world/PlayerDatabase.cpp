@@ -148,38 +148,41 @@ void showMissions(const std::vector<Mission>& missions, const char* heading, boo
 
 
 
-// The reference name of a stored stack, by its type; false for a type that
-// names no reference row. Bought clones are stored as "Equipment" and
-// resources and ore by their Resource_Data row, so all of them show their
-// name and amount like any other goods.
+// Where the name of a stored stack's reference row is read, by the stack's
+// type. Bought clones are stored as "Equipment", and resources and ore by
+// their Resource_Data row, so they show their name and amount like any
+// other goods.
+struct NameSource {
+  const char* type;
+  const char* table;
+  std::string (DataStore::*name)() const;
+};
+
+constexpr NameSource NAME_SOURCES[] = {
+  {"Ship", "Ship_Data", &DataStore::getShipName},
+  {"Weapon", "Weapon_Data", &DataStore::getWeaponName},
+  {"Item", "Equipment_Data", &DataStore::getEquipmentName},
+  {"PDefense", "Equipment_Data", &DataStore::getEquipmentName},
+  {"PShield", "Equipment_Data", &DataStore::getEquipmentName},
+  {"Clone", "Equipment_Data", &DataStore::getEquipmentName},
+  {"Module", "Equipment_Data", &DataStore::getEquipmentName},
+  {"Equipment", "Equipment_Data", &DataStore::getEquipmentName},
+  {"Resource", "Resource", &DataStore::getResourceName},
+  {"Ore", "Ore", &DataStore::getOreName},
+};
+
+// The reference name of a stored stack; false for a type that names no
+// reference row.
 bool storedStackName(const InventoryItem& item, std::string& name)
 {
-  DataStore& store = screens::gDataStore;
-  const std::string& type = item.getType();
-  if(type == "Ship") {
-    store.loadTable(item.getIID(), "Ship_Data", "select from");
-    name = store.getShipName();
+  for(const NameSource& source : NAME_SOURCES) {
+    if(item.getType() != source.type)
+      continue;
+    screens::gDataStore.loadTable(item.getIID(), source.table, "select from");
+    name = (screens::gDataStore.*source.name)();
+    return true;
   }
-  else if(type == "Weapon") {
-    store.loadTable(item.getIID(), "Weapon_Data", "select from");
-    name = store.getWeaponName();
-  }
-  else if(type == "Item" || type == "PDefense" || type == "PShield" || type == "Clone" || type == "Module"
-      || type == "Equipment") {
-    store.loadTable(item.getIID(), "Equipment_Data", "select from");
-    name = store.getEquipmentName();
-  }
-  else if(type == "Resource") {
-    store.loadTable(item.getIID(), "Resource", "select from");
-    name = store.getResourceName();
-  }
-  else if(type == "Ore") {
-    store.loadTable(item.getIID(), "Ore", "select from");
-    name = store.getOreName();
-  }
-  else
-    return false;
-  return true;
+  return false;
 }
 
 
