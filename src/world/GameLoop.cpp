@@ -9,6 +9,7 @@
 #include "world/Encounter.h"
 #include "world/Globals.h"
 #include "world/MainMenu.h"
+#include "world/PlayerDatabase.h"
 #include "world/TravelLists.h"
 #include "world/World.h"
 
@@ -106,6 +107,9 @@ void runGameLoop()
           battleResult = runShipBattle(nullptr, gWorld);
         else
           std::cout << "No ships found\n";
+        break;
+      case 4:
+        browsePlayerDatabase(mainmenu::gMenu, gWorld);
         break;
       case 8:
         return;
