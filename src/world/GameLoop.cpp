@@ -8,12 +8,14 @@
 #include "world/Encounter.h"
 #include "world/Globals.h"
 #include "world/MainMenu.h"
+#include "world/PlanetOrbit.h"
 #include "world/TravelLists.h"
 #include "world/World.h"
 
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
+#include <string>
 
 namespace {
 // "2) Continue Game": tests the save file for a saved player and says what
@@ -42,19 +44,28 @@ void continueGame()
 
 
 // "1) Show planets within 50LY": the planet slots, a pick and the trip.
-void travelToPlanet()
+// Returns true when the captain died there and the game is over.
+bool travelToPlanet()
 {
   gWorld.createPlanetSlots();
   gWorld.fillPlanetSlots();
   gWorld.lastChoice = pickPlanetToVisit(world::gMenu, gWorld.nearbyPlanets, gPlayer);
   console::clear();
+  std::string result;
   if(gWorld.lastChoice != -1) {
-    // On the way a ship may be met; either way what happens there (a battle
-    // or the orbit) is not part of the game yet.
-    rollEncounter(gWorld.nearbyPlanets[gWorld.lastChoice].encounterLevel);
-    printMsg(2001);
+    const Planet& slot = gWorld.nearbyPlanets[static_cast<std::size_t>(gWorld.lastChoice)];
+    // On the way a ship may be met; a battle there is not part of the game yet.
+    if(rollEncounter(slot.encounterLevel))
+      printMsg(2001);
+    else
+      result = orbitPlanet(gWorld, slot.getId() - 1, slot.encounterLevel);
   }
   gWorld.nearbyPlanets.clear();
+  if(result == "Destroyed") {
+    console::pause();
+    return true;
+  }
+  return false;
 }
 
 
@@ -84,7 +95,8 @@ void runGameLoop()
     console::clear();
     switch(pendingChoice) {
       case 1:
-        travelToPlanet();
+        if(travelToPlanet())
+          return;
         break;
       case 2:
         travelToStation();
