@@ -1,10 +1,10 @@
 #include "combat/PlanetBattle.h"
 
 #include "combat/BattleMenus.h"
+#include "combat/Decisions.h"
 #include "combat/OpponentGeneration.h"
 #include "combat/PlanetBattleMenus.h"
 #include "combat/Rewards.h"
-#include "combat/ShipBattle.h"
 #include "combat/StatusScreens.h"
 #include "combat/WeaponPicks.h"
 #include "pilots/PlayerCounters.h"
