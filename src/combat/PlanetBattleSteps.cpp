@@ -5,6 +5,7 @@
 
 #include "combat/CombatMessages.h"
 #include "combat/Decisions.h"
+#include "combat/Rewards.h"
 #include "platform/Random.h"
 #include "world/Globals.h"
 #include "world/Planet.h"
@@ -12,16 +13,6 @@
 #include <vector>
 
 namespace {
-// The indexes of the defenses still standing, in list order.
-std::vector<int> standingIndexes(const Planet& planet)
-{
-  std::vector<int> standing;
-  for(std::size_t i = 0; i < planet.defenses.size(); ++i)
-    if(planet.defenses[i].integrity > 0)
-      standing.push_back(static_cast<int>(i));
-  return standing;
-}
-
 bool defenseStands(const Planet& planet, int index)
 {
   return index >= 0 && index < static_cast<int>(planet.defenses.size())
@@ -105,7 +96,7 @@ void passDefenses(Planet& planet, const TurnEntry& entry)
       defense.state = "Destroyed";
       keepMaximum(defense);
     }
-  state.escortCount = static_cast<int>(standingIndexes(planet).size());
+  state.escortCount = static_cast<int>(standingDefenses(planet).size());
   if(entry.who == Combatant::Defense && defenseStands(planet, entry.index))
     defenseTurn(planet.defenses[static_cast<std::size_t>(entry.index)]);
 }
@@ -127,7 +118,7 @@ void playWingmanPlanetTurn(Player& member, Planet& planet)
   }
   if(!defenseStands(planet, state.wingmenDefenseTarget)) {
     // Taking aim at a standing defense spends the turn.
-    std::vector<int> standing = standingIndexes(planet);
+    std::vector<int> standing = standingDefenses(planet);
     if(!standing.empty())
       state.wingmenDefenseTarget = standing[static_cast<std::size_t>(kdRand() % static_cast<int>(standing.size()))];
     return;
