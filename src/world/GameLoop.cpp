@@ -9,6 +9,7 @@
 #include "world/Encounter.h"
 #include "world/Globals.h"
 #include "world/MainMenu.h"
+#include "world/PlanetOrbit.h"
 #include "world/PlayerDatabase.h"
 #include "world/TravelLists.h"
 #include "world/World.h"
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
+#include <string>
 
 namespace {
 // The result of the battle or the orbit of the trip being made: "Won",
@@ -57,11 +59,12 @@ void travelToPlanet()
   gWorld.lastChoice = pickPlanetToVisit(world::gMenu, gWorld.nearbyPlanets, gPlayer);
   console::clear();
   if(gWorld.lastChoice != -1) {
-    // On the way a ship may be met; the orbit is not part of the game yet.
-    if(rollEncounter(gWorld.nearbyPlanets[gWorld.lastChoice].encounterLevel))
+    const Planet& slot = gWorld.nearbyPlanets[static_cast<std::size_t>(gWorld.lastChoice)];
+    // On the way a ship may be met; otherwise the planet is orbited.
+    if(rollEncounter(slot.encounterLevel))
       battleResult = runShipBattle(nullptr, gWorld);
     else
-      printMsg(2001);
+      battleResult = orbitPlanet(gWorld, slot.getId() - 1, slot.encounterLevel);
   }
   gWorld.nearbyPlanets.clear();
 }
