@@ -4,6 +4,8 @@
 #include "pilots/NewCaptain.h"
 #include "platform/Console.h"
 #include "platform/Random.h"
+#include "stations/CloneFacility.h"
+#include "stations/StationVisit.h"
 #include "ui/Menu.h"
 #include "world/Encounter.h"
 #include "world/Globals.h"
@@ -67,11 +69,37 @@ void travelToStation()
   gWorld.lastChoice = pickStationToVisit(world::gMenu, gWorld.nearbyStations, gPlayer, gWorld);
   console::clear();
   if(gWorld.lastChoice != -1) {
-    // A battle on the way or the station visit come later.
-    rollEncounter(gWorld.stations[gWorld.lastChoice].encounterLevel);
-    printMsg(2001);
+    // A battle on the way is not part of the game yet; without one the
+    // player docks.
+    if(rollEncounter(gWorld.stations[gWorld.lastChoice].encounterLevel))
+      printMsg(2001);
+    else
+      visitStation(gWorld, gWorld.lastChoice);
   }
   gWorld.nearbyStations.clear();
+}
+
+
+
+// The game menu's choice being carried out, and whether the next pass
+// carries it out without showing the menu.
+struct LoopState {
+  int pendingChoice = 0;
+  bool bSkipMenu = false;
+};
+
+// The revival step, never offered by the menu: the pass after a battle the
+// captain survived through a clone.
+constexpr int REVIVAL_STEP = 9;
+
+// What the result of a battle of this trip asks of the loop: after "Used
+// Clone" the next pass runs the revival step once.
+[[maybe_unused]] void actOnResult(const std::string& result, LoopState& state)
+{
+  if(result == "Used Clone") {
+    state.pendingChoice = REVIVAL_STEP;
+    state.bSkipMenu = true;
+  }
 }
 
 
@@ -79,10 +107,15 @@ void travelToStation()
 // Shows the game menu and carries out each choice until the player quits.
 void runGameLoop()
 {
+  LoopState state;
   for(;;) {
-    int pendingChoice = chooseGameMenuOption(mainmenu::gMenu);
-    console::clear();
-    switch(pendingChoice) {
+    if(state.bSkipMenu)
+      state.bSkipMenu = false;
+    else {
+      state.pendingChoice = chooseGameMenuOption(mainmenu::gMenu);
+      console::clear();
+    }
+    switch(state.pendingChoice) {
       case 1:
         travelToPlanet();
         break;
@@ -99,6 +132,9 @@ void runGameLoop()
         break;
       case 8:
         return;
+      case REVIVAL_STEP:
+        runRevivalStep(gWorld, gPlayer);
+        break;
       default:
         // Not part of the game yet.
         printMsg(2001);
