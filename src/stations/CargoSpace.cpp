@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iomanip>
 #include <iostream>
 
 namespace {
@@ -32,6 +33,7 @@ float buyCargoSpace(Menu& menu, float used, float capacity, float required)
 {
   const float freeSpace = capacity - used;
   const float shortfall = std::fabs(required - freeSpace);
+  std::cout << std::fixed << std::setprecision(2);
   std::cout << "You currently have " << used << "sg² of " << capacity
             << "sg² cargohold space used.  You require at least " << shortfall
             << " sg² more cargo space to store your current purchase.\n";
