@@ -1,5 +1,6 @@
 #include "stations/RepairDocks.h"
 
+#include "platform/Console.h"
 #include "platform/Random.h"
 #include "stations/StationFixture.h"
 #include "support/ConsoleCapture.h"
@@ -139,7 +140,8 @@ TEST(RepairDocks, AFirstVisitMeetsTheOwnersEvenForTheSpreadEditor)
   kdSrand(3);
   ConsoleCapture console("4\n");
   Menu menu;
-  runRepairDocks(menu, station);
+  // The script ends inside the spread editor, whose answers are its own.
+  EXPECT_THROW(runRepairDocks(menu, station), console::InputClosed);
   ASSERT_EQ(gPlayer.relationships.size(), 1u);
   EXPECT_EQ(gPlayer.relationships[0].name, "Prokl Unity");
 }
