@@ -5,6 +5,8 @@
 #include "pilots/NewCaptain.h"
 #include "platform/Console.h"
 #include "platform/Random.h"
+#include "stations/CloneFacility.h"
+#include "stations/StationVisit.h"
 #include "ui/Menu.h"
 #include "world/Encounter.h"
 #include "world/Globals.h"
@@ -79,13 +81,36 @@ void travelToStation()
   gWorld.lastChoice = pickStationToVisit(world::gMenu, gWorld.nearbyStations, gPlayer, gWorld);
   console::clear();
   if(gWorld.lastChoice != -1) {
-    // A ship may be met on the way; the station visit comes later.
+    // A ship may be met on the way; without one the player docks.
     if(rollEncounter(gWorld.stations[gWorld.lastChoice].encounterLevel))
       battleResult = runShipBattle(nullptr, gWorld);
     else
-      printMsg(2001);
+      visitStation(gWorld, gWorld.lastChoice);
   }
   gWorld.nearbyStations.clear();
+}
+
+
+
+// The game menu's choice being carried out, and whether the next pass
+// carries it out without showing the menu.
+struct LoopState {
+  int pendingChoice = 0;
+  bool bSkipMenu = false;
+};
+
+// The revival step, never offered by the menu: the pass after a battle the
+// captain survived through a clone.
+constexpr int REVIVAL_STEP = 9;
+
+// What the result of a battle of this trip asks of the loop: after "Used
+// Clone" the next pass runs the revival step once.
+void actOnResult(const std::string& result, LoopState& state)
+{
+  if(result == "Used Clone") {
+    state.pendingChoice = REVIVAL_STEP;
+    state.bSkipMenu = true;
+  }
 }
 
 
@@ -93,11 +118,16 @@ void travelToStation()
 // Shows the game menu and carries out each choice until the player quits.
 void runGameLoop()
 {
+  LoopState state;
   for(;;) {
-    int pendingChoice = chooseGameMenuOption(mainmenu::gMenu);
-    console::clear();
+    if(state.bSkipMenu)
+      state.bSkipMenu = false;
+    else {
+      state.pendingChoice = chooseGameMenuOption(mainmenu::gMenu);
+      console::clear();
+    }
     battleResult.clear();
-    switch(pendingChoice) {
+    switch(state.pendingChoice) {
       case 1:
         travelToPlanet();
         break;
@@ -116,6 +146,9 @@ void runGameLoop()
         break;
       case 8:
         return;
+      case REVIVAL_STEP:
+        runRevivalStep(gWorld, gPlayer);
+        break;
       default:
         // Not part of the game yet.
         printMsg(2001);
@@ -126,6 +159,7 @@ void runGameLoop()
       console::pause();
       return;
     }
+    actOnResult(battleResult, state);
   }
 }
 }
