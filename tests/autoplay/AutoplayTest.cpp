@@ -1,7 +1,8 @@
 // The automatic player's session on the built game. The seed and the turns
 // come from KD_AUTOPLAY_SEED and KD_AUTOPLAY_TURNS (CTest sets them, one
-// case per seed); a failing session leaves its replay under
-// build/autoplay-failures/.
+// case per seed), KD_AUTOPLAY_SECONDS bounds its time and
+// KD_AUTOPLAY_TRANSCRIPT names a file for every screen and answer. A failing
+// session leaves its replay under build/autoplay-failures/.
 
 #include "autoplay/Session.h"
 
@@ -39,6 +40,8 @@ TEST(Autoplay, PlaysASessionWithoutAFault)
   config.seed = fromEnvironment("KD_AUTOPLAY_SEED", 1);
   config.turns = static_cast<int>(fromEnvironment("KD_AUTOPLAY_TURNS", 150));
   config.seconds = fromEnvironment("KD_AUTOPLAY_SECONDS", 240);
+  if(const char* transcript = std::getenv("KD_AUTOPLAY_TRANSCRIPT"))
+    config.transcript = transcript;
   SessionResult result = playSession(config);
   printSummary(config, result);
   if(result.faults.empty())

@@ -12,6 +12,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -72,6 +73,7 @@ private:
   void checkRunEnd(const GameProcess& game);
   void keep(const Screen& screen, const std::string& answer);
   void note(const std::string& text);
+  void updateDanger(const Screen& screen, const ScreenKind* kind);
   void noteUnknown(const Screen& screen);
   void fault(const std::string& text);
   bool timeIsUp() const;
@@ -84,6 +86,7 @@ private:
   Clock::time_point start;
 
   std::deque<std::string> recent;      // the last screens and answers
+  std::ofstream transcript;            // every screen and answer, when asked for
   std::deque<Step> plan;               // steps queued for the game menu
   std::size_t nextSaveTurn = 0;        // index into config.saveTurns
   bool quitting = false;               // the session asked the game to end
@@ -112,6 +115,8 @@ Session::Session(const SessionConfig& sessionConfig)
   folder = pattern;
   for(const char* file : {"kdDatabase.sqlite", "kdSave.sqlite"})
     fs::copy_file(fs::path(KD_BUILD_DIR) / file, folder / file);
+  if(!config.transcript.empty())
+    transcript.open(config.transcript, std::ios::binary);
 }
 
 
@@ -169,6 +174,7 @@ bool Session::playRun()
       return result.faults.empty();
     }
     const ScreenKind* kind = recognise(screen);
+    updateDanger(screen, kind);
     std::string answer = answerFor(screen, kind);
     keep(screen, answer);
     if(!result.faults.empty())
@@ -335,8 +341,22 @@ void Session::checkRunEnd(const GameProcess& game)
 void Session::keep(const Screen& screen, const std::string& answer)
 {
   recent.push_back(screen.printed + "\n[answer: " + answer + "]\n");
+  if(transcript.is_open())
+    transcript << recent.back() << std::flush;
   while(recent.size() > KEPT_SCREENS)
     recent.pop_front();
+}
+
+
+
+void Session::updateDanger(const Screen& screen, const ScreenKind* kind)
+{
+  // Damage that reaches the hull means shields and armor are gone; the
+  // danger lasts until the captain is back at the game menu.
+  if(screen.printed.find(std::string("damage to ") + CAPTAIN + "'s hull") != std::string::npos)
+    strategy.setDanger(true);
+  if(kind && std::string(kind->name) == "game menu")
+    strategy.setDanger(false);
 }
 
 
@@ -357,6 +377,8 @@ void Session::noteUnknown(const Screen& screen)
   for(std::string line; heading.empty() && std::getline(lines, line);)
     if(!line.empty() && line.find(") ") == std::string::npos)
       heading = line;
+  // Numbers (a position, an amount) do not make another screen.
+  heading = std::regex_replace(heading, std::regex("-?[0-9]+"), "#");
   std::string text = "\"" + heading + "\"";
   for(std::size_t i = 0; i < screen.options.size() && i < 3; ++i)
     text += " | " + std::to_string(screen.options[i].number) + ") " + screen.options[i].text;

@@ -23,6 +23,7 @@ struct SessionConfig {
   double seconds = 240;                   // bound of the whole session
   double screenSeconds = 90;              // longest wait for one question
   std::vector<int> saveTurns = {50, 110}; // save, quit and continue there
+  std::string transcript;                 // a file to write every screen and answer to ("" = none)
 };
 
 // One start of the game: its seed and every answer it was given.

@@ -15,6 +15,9 @@ const char MINE[] = "mine an asteroid";
 const char TAKE[] = "take a mission";
 const char TURN_IN[] = "turn in a mission";
 
+// How much more a captain whose hull is being hit wants to retreat.
+constexpr double DANGER_RETREAT = 40;
+
 // Words of the options that leave a screen.
 const char* const LEAVING_WORDS[] = {"Leave", "Depart", "Back", "Return", "Cancel", "Retreat", "Nothing", "Stop"};
 
@@ -46,8 +49,9 @@ std::vector<ScreenKind> makeKinds()
     {"surrender demand", "1) Tell them to go to hell", {{"go to hell", 3}}},
     {"enemy surrender", "prepare to be boarded", {{"prepare to be boarded", 3}}},
     {"ransom", "Pay the ransom?", {}, 0.5},
+    {"move direction", "1) Up", {{"Return to menu", 2}}},
     {"orbit", "1) Hail the planet", {
-      {"Hail the planet", 2}, {"Search for astroid belts", 2}, {"Attack planet", 1},
+      {"Hail the planet", 2}, {"Search for astroid belts", 2}, {"Attack planet", 0.3},
       {"Hail the planet", 8, HAIL}, {"Attack planet", 6, BOMB}, {"Search for astroid belts", 8, MINE}}},
     {"planet hail", "1) Ask for Information", {}},
     {"belt", "1) Scan nearby asteroids", {
@@ -116,7 +120,7 @@ std::string Strategy::answer(const Screen& screen, const ScreenKind* kind, const
   int staying, const std::vector<std::string>& avoid)
 {
   if(screen.prompt == Prompt::Text)
-    return "Autopilot";
+    return CAPTAIN;
   if(screen.prompt == Prompt::YesNo) {
     double yes = kind ? kind->yesChance : 0.8;
     return std::bernoulli_distribution(yes)(random) ? "y" : "n";
@@ -145,7 +149,7 @@ double Strategy::weightOf(const Option& option, const ScreenKind* kind, const Go
   bool preferred = false;
   if(kind)
     for(const Preference& preference : kind->preferences) {
-      bool applies = preference.goal == nullptr || goals.isOpen(preference.goal);
+      bool applies = preference.goal == nullptr || !goals.isDone(preference.goal);
       if(applies && option.text.find(preference.option) != std::string::npos) {
         weight = preferred ? std::max(weight, preference.weight) : preference.weight;
         preferred = true;
@@ -154,6 +158,8 @@ double Strategy::weightOf(const Option& option, const ScreenKind* kind, const Go
   for(const char* word : LEAVING_WORDS)
     if(option.text.find(word) != std::string::npos)
       weight *= 1 + staying / 20.0;
+  if(inDanger && option.text.find("Retreat") != std::string::npos)
+    weight *= DANGER_RETREAT;
   return weight;
 }
 
@@ -168,5 +174,7 @@ std::string Strategy::answerNumber(const Screen& screen)
     return std::to_string(roll(1, std::max(1, std::stoi(found[1].str()))));
   if(screen.shows("How many units"))
     return std::to_string(roll(1, 2));
+  if(screen.shows("How many kilometers"))
+    return std::to_string(roll(1, 10));
   return "1";
 }

@@ -4,7 +4,8 @@
 // a distinctive line and has a few preferences: option words with a weight,
 // some of them only while a goal is open. An option without a preference has
 // weight 1, so a screen the table does not know, or an option added to one
-// it knows, is still played at random. The longer the player stays away
+// it knows, is still played at random. A captain whose hull is being hit
+// prefers to retreat. The longer the player stays away
 // from the game menu, the more it prefers the options that leave.
 
 #include "autoplay/Goals.h"
@@ -14,10 +15,13 @@
 #include <string>
 #include <vector>
 
+// The captain's name, the answer to the name question.
+inline constexpr const char* CAPTAIN = "Autopilot";
+
 struct Preference {
   const char* option;          // a word of the option's text
   double weight;               // relative to 1
-  const char* goal = nullptr;  // only while this goal is open; nullptr = always
+  const char* goal = nullptr;  // only until this goal is done; nullptr = always
 };
 
 struct ScreenKind {
@@ -43,10 +47,13 @@ public:
     int staying, const std::vector<std::string>& avoid);
   // A whole number in lowest..highest.
   int roll(int lowest, int highest);
+  // Whether the captain's hull is being hit: he then prefers to retreat.
+  void setDanger(bool danger) { inDanger = danger; }
 
 private:
   double weightOf(const Option& option, const ScreenKind* kind, const GoalTracker& goals, int staying) const;
   std::string answerNumber(const Screen& screen);
 
   std::mt19937 random;
+  bool inDanger = false;
 };
