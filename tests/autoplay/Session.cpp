@@ -4,6 +4,7 @@
 #include "autoplay/Goals.h"
 #include "autoplay/SaveDump.h"
 #include "autoplay/Screen.h"
+#include "autoplay/ShipCondition.h"
 #include "autoplay/Strategy.h"
 #include "support/GameRun.h"
 
@@ -73,7 +74,7 @@ private:
   void checkRunEnd(const GameProcess& game);
   void keep(const Screen& screen, const std::string& answer);
   void note(const std::string& text);
-  void updateDanger(const Screen& screen, const ScreenKind* kind);
+  void readShipCondition(const Screen& screen, const ScreenKind* kind);
   void noteUnknown(const Screen& screen);
   void fault(const std::string& text);
   bool timeIsUp() const;
@@ -87,6 +88,7 @@ private:
 
   std::deque<std::string> recent;      // the last screens and answers
   std::ofstream transcript;            // every screen and answer, when asked for
+  ShipCondition condition;             // the captain's ship as last seen
   std::deque<Step> plan;               // steps queued for the game menu
   std::size_t nextSaveTurn = 0;        // index into config.saveTurns
   bool quitting = false;               // the session asked the game to end
@@ -154,6 +156,7 @@ bool Session::playRun()
   quitting = false;
   capturing = false;
   staying = 0;
+  condition.reset();
   GameProcess game(folder, config.seed);
   for(;;) {
     std::string printed;
@@ -174,7 +177,7 @@ bool Session::playRun()
       return result.faults.empty();
     }
     const ScreenKind* kind = recognise(screen);
-    updateDanger(screen, kind);
+    readShipCondition(screen, kind);
     std::string answer = answerFor(screen, kind);
     keep(screen, answer);
     if(!result.faults.empty())
@@ -349,14 +352,14 @@ void Session::keep(const Screen& screen, const std::string& answer)
 
 
 
-void Session::updateDanger(const Screen& screen, const ScreenKind* kind)
+void Session::readShipCondition(const Screen& screen, const ScreenKind* kind)
 {
-  // Damage that reaches the hull means shields and armor are gone; the
-  // danger lasts until the captain is back at the game menu.
-  if(screen.printed.find(std::string("damage to ") + CAPTAIN + "'s hull") != std::string::npos)
-    strategy.setDanger(true);
-  if(kind && std::string(kind->name) == "game menu")
-    strategy.setDanger(false);
+  condition.read(screen.printed);
+  // The repair docks offer a repair only for a damaged ship.
+  if(kind && std::string(kind->name) == "repair docks" && !screen.offers("Repair"))
+    condition.reset();
+  strategy.setDanger(condition.inDanger());
+  strategy.setDamaged(condition.isDamaged());
 }
 
 

@@ -14,12 +14,15 @@ const char LASER[] = "buy a mining laser";
 const char MINE[] = "mine an asteroid";
 const char TAKE[] = "take a mission";
 const char TURN_IN[] = "turn in a mission";
+// Not a goal: the preference holds while the captain's ship is damaged.
+const char DAMAGED[] = "ship damaged";
 
 // How much more a captain whose hull is being hit wants to retreat.
 constexpr double DANGER_RETREAT = 40;
 
 // Words of the options that leave a screen.
-const char* const LEAVING_WORDS[] = {"Leave", "Depart", "Back", "Return", "Cancel", "Retreat", "Nothing", "Stop"};
+// A retreat is not among them: the captain retreats when his hull is low.
+const char* const LEAVING_WORDS[] = {"Leave", "Depart", "Back", "Return", "Cancel", "Nothing", "Stop"};
 
 std::vector<ScreenKind> makeKinds()
 {
@@ -37,11 +40,11 @@ std::vector<ScreenKind> makeKinds()
     {"station list", "stations to travel to", {{"Cancel", 0.2}}},
     {"travel question", "Are you sure you wish to travel to", {}, 0.9},
     {"ship battle", "Attack Targeted Ship", {
-      {"Attack Targeted Ship", 10}, {"Move the Ship", 2}, {"Retreat", 0.3}}},
+      {"Attack Targeted Ship", 10}, {"Move the Ship", 2}, {"Retreat", 0.1}}},
     {"fire mode", "1) Fire all weapons", {{"Fire all weapons", 4}}},
-    {"shield battle", "1) Attack Shield", {{"Attack Shield", 10}, {"Retreat", 0.5}}},
-    {"defense battle", "1) Attack Targeted Defense", {{"Attack Targeted Defense", 10}, {"Retreat", 0.5}}},
-    {"bombing", "2) Launch bombs", {{"Launch bombs", 10}, {"Retreat", 0.3}}},
+    {"shield battle", "1) Attack Shield", {{"Attack Shield", 10}, {"Retreat", 0.2}}},
+    {"defense battle", "1) Attack Targeted Defense", {{"Attack Targeted Defense", 10}, {"Retreat", 0.2}}},
+    {"bombing", "2) Launch bombs", {{"Launch bombs", 10}, {"Retreat", 0.1}}},
     {"bomb mode", "1) Fire all bombs", {{"Fire all bombs", 4}}},
     {"vessel pick", "target this vessle", {}, 0.7},
     {"defense pick", "target this defense", {}, 0.7},
@@ -63,8 +66,8 @@ std::vector<ScreenKind> makeKinds()
       {"Earth Alliance", 1.5}, {"Bar", 0.3}, {"Casino", 0.3},
       {"Station Emporium", 8, TRADE}, {"Station Emporium", 8, LASER}, {"Store an item", 8, STORE},
       {"Get an item from storage", 8, RETRIEVE}, {"Bounty Office", 5, TAKE}, {"Earth Alliance", 5, TAKE},
-      {"Bounty Office", 5, TURN_IN}, {"Earth Alliance", 5, TURN_IN}}},
-    {"class tier", "9) Back to station menu", {{"Frigate", 3}, {"Destroyer", 6, LASER}}},
+      {"Bounty Office", 5, TURN_IN}, {"Earth Alliance", 5, TURN_IN}, {"Repair Docks", 12, DAMAGED}}},
+    {"class tier", "9) Back to station menu", {{"Frigate", 3}, {"Destroyer", 8, LASER}}},
     {"market section", "3) Modules", {{"Weapons", 2}, {"Weapons", 8, LASER}}},
     {"weapon kind", "Back to market menu", {{"Lasers", 2}, {"Lasers", 8, LASER}}},
     {"purchase question", "Do you want to purchase", {{"Yes", 2}}},
@@ -72,7 +75,8 @@ std::vector<ScreenKind> makeKinds()
     {"what to sell", "1) Weapons, equipment, or resources", {{"Weapons, equipment, or resources", 3}}},
     {"transfer kind", "2) Move a non-ship item", {{"Move a non-ship item", 3}}},
     {"item location", "1) Stored item is on station", {{"in your cargohold", 3, STORE}}},
-    {"repair docks", "Access weapon spread system", {{"Repair", 3}}},
+    {"repair docks", "Access weapon spread system", {{"Repair", 3}, {"Repair Both", 10, DAMAGED}}},
+    {"catalogue", "Please choose one of the following:", {{"Mining Laser", 20, LASER}}},
     {"bounty office", "Undertake a new bounty", {
       {"Undertake", 3, TAKE}, {"evaluation", 6, TURN_IN}}},
     {"alliance office", "Undertake a new mission", {
@@ -149,7 +153,8 @@ double Strategy::weightOf(const Option& option, const ScreenKind* kind, const Go
   bool preferred = false;
   if(kind)
     for(const Preference& preference : kind->preferences) {
-      bool applies = preference.goal == nullptr || !goals.isDone(preference.goal);
+      bool applies = preference.goal == nullptr
+        || (preference.goal == DAMAGED ? isDamaged : !goals.isDone(preference.goal));
       if(applies && option.text.find(preference.option) != std::string::npos) {
         weight = preferred ? std::max(weight, preference.weight) : preference.weight;
         preferred = true;
@@ -158,8 +163,13 @@ double Strategy::weightOf(const Option& option, const ScreenKind* kind, const Go
   for(const char* word : LEAVING_WORDS)
     if(option.text.find(word) != std::string::npos)
       weight *= 1 + staying / 20.0;
-  if(inDanger && option.text.find("Retreat") != std::string::npos)
-    weight *= DANGER_RETREAT;
+  if(option.text.find("Retreat") != std::string::npos) {
+    // A battle that goes on and on (a shield that regenerates faster than
+    // it is hit) is left in the end.
+    weight *= 1 + staying / 40.0;
+    if(inDanger)
+      weight *= DANGER_RETREAT;
+  }
   return weight;
 }
 

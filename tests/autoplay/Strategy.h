@@ -5,7 +5,7 @@
 // some of them only while a goal is open. An option without a preference has
 // weight 1, so a screen the table does not know, or an option added to one
 // it knows, is still played at random. A captain whose hull is being hit
-// prefers to retreat. The longer the player stays away
+// prefers to retreat, and one whose ship is damaged looks for repairs. The longer the player stays away
 // from the game menu, the more it prefers the options that leave.
 
 #include "autoplay/Goals.h"
@@ -49,6 +49,8 @@ public:
   int roll(int lowest, int highest);
   // Whether the captain's hull is being hit: he then prefers to retreat.
   void setDanger(bool danger) { inDanger = danger; }
+  // Whether the captain's ship is damaged: he then looks for repairs.
+  void setDamaged(bool damaged) { isDamaged = damaged; }
 
 private:
   double weightOf(const Option& option, const ScreenKind* kind, const GoalTracker& goals, int staying) const;
@@ -56,4 +58,5 @@ private:
 
   std::mt19937 random;
   bool inDanger = false;
+  bool isDamaged = false;
 };
