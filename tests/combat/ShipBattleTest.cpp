@@ -2,9 +2,11 @@
 
 #include "combat/BattleFixture.h"
 #include "combat/BattleMenus.h"
+#include "support/GameRun.h"
 #include "support/ScriptedRandom.h"
 #include "ui/Menu.h"
 #include "world/Globals.h"
+#include "world/World.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +147,43 @@ TEST(ShipBattle, AnAttackModeOffTheMenuFiresNothing)
   playerAttack(5);
   EXPECT_EQ(console.output(), "");
   EXPECT_EQ(gOpponent.getHPoints(), 50);
+}
+
+// The whole battle, scripted: one lone opponent, the captain retreats on his
+// first turn. The battle counts as won, pays nothing, and leaves nothing of
+// itself on the captain or in the battle state.
+TEST(ShipBattle, ARetreatOnTheFirstTurnIsWonWithoutRewardsAndLeavesNothingBehind)
+{
+  BattleFixture fixture;
+  World world;
+  gPlayer.name = "Zed";
+  gPlayer.CEXPLvl = 1;
+  gPlayer.rank = "Private";
+  gPlayer.loadFromShipData(3);
+  gPlayer.MInit = 50;  // he acts first
+  gPlayer.addStatusEffect(2, "Napalm", 3);
+  gPlayer.bEmp = false;
+  gPlayer.Xarn = 70;
+  {
+    ScriptedRandom dice{
+      0,                    // d1000 = 1: no escort
+      0, 0, 0, 0, 0, 0,     // race 1, ship 1, "Rook"
+      0, 0,                 // one laser: 1
+      50, 50, 50, 0, 0, 0,  // the captain at 0, 0, 0; the opponent at -50, -50, -50
+      15,                   // the retreat roll: 16
+    };
+    // The target pick declines the only vessel, which is then taken; the menu retreats.
+    ConsoleCapture console("n\n6\n");
+    EXPECT_EQ(runShipBattle(nullptr, world), "Won");
+    EXPECT_NE(console.output().find("No rewards"), std::string::npos);
+    EXPECT_EQ(occurrences(console.output(), "6) Retreat\n"), 1);
+  }
+  EXPECT_EQ(gPlayer.Xarn, 70);
+  EXPECT_TRUE(gPlayer.statusEffects.empty()) << "nothing of the battle burns on";
+  EXPECT_FALSE(gBattleState.bRetreated);
+  EXPECT_FALSE(gBattleState.bBattleOver);
+  EXPECT_TRUE(gBattleState.turnOrder.empty());
+  EXPECT_EQ(gBattleState.escortCount, 0);
 }
 
 }
