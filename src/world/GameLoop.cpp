@@ -1,5 +1,6 @@
 #include "world/GameLoop.h"
 
+#include "combat/ShipBattle.h"
 #include "data/Database.h"
 #include "pilots/NewCaptain.h"
 #include "platform/Console.h"
@@ -10,14 +11,23 @@
 #include "world/Encounter.h"
 #include "world/Globals.h"
 #include "world/MainMenu.h"
+#include "world/PlanetOrbit.h"
+#include "world/PlayerDatabase.h"
 #include "world/TravelLists.h"
 #include "world/World.h"
 
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
+#include <string>
 
 namespace {
+// The result of the battle or the orbit of the trip being made: "Won",
+// "Destroyed", "Used Clone", ... ; empty when the trip met neither.
+std::string battleResult;
+
+
+
 // "2) Continue Game": tests the save file for a saved player and says what
 // it found. The main menu shows again after it, since loading a saved game
 // is not part of the game yet.
@@ -51,10 +61,12 @@ void travelToPlanet()
   gWorld.lastChoice = pickPlanetToVisit(world::gMenu, gWorld.nearbyPlanets, gPlayer);
   console::clear();
   if(gWorld.lastChoice != -1) {
-    // On the way a ship may be met; either way what happens there (a battle
-    // or the orbit) is not part of the game yet.
-    rollEncounter(gWorld.nearbyPlanets[gWorld.lastChoice].encounterLevel);
-    printMsg(2001);
+    const Planet& slot = gWorld.nearbyPlanets[static_cast<std::size_t>(gWorld.lastChoice)];
+    // On the way a ship may be met; otherwise the planet is orbited.
+    if(rollEncounter(slot.encounterLevel))
+      battleResult = runShipBattle(nullptr, gWorld);
+    else
+      battleResult = orbitPlanet(gWorld, slot.getId() - 1, slot.encounterLevel);
   }
   gWorld.nearbyPlanets.clear();
 }
@@ -69,10 +81,9 @@ void travelToStation()
   gWorld.lastChoice = pickStationToVisit(world::gMenu, gWorld.nearbyStations, gPlayer, gWorld);
   console::clear();
   if(gWorld.lastChoice != -1) {
-    // A battle on the way is not part of the game yet; without one the
-    // player docks.
+    // A ship may be met on the way; otherwise the player docks.
     if(rollEncounter(gWorld.stations[gWorld.lastChoice].encounterLevel))
-      printMsg(2001);
+      battleResult = runShipBattle(nullptr, gWorld);
     else
       visitStation(gWorld, gWorld.lastChoice);
   }
@@ -92,16 +103,6 @@ struct LoopState {
 // captain survived through a clone.
 constexpr int REVIVAL_STEP = 9;
 
-// What the result of a battle of this trip asks of the loop: after "Used
-// Clone" the next pass runs the revival step once.
-[[maybe_unused]] void actOnResult(const std::string& result, LoopState& state)
-{
-  if(result == "Used Clone") {
-    state.pendingChoice = REVIVAL_STEP;
-    state.bSkipMenu = true;
-  }
-}
-
 
 
 // Shows the game menu and carries out each choice until the player quits.
@@ -115,6 +116,7 @@ void runGameLoop()
       state.pendingChoice = chooseGameMenuOption(mainmenu::gMenu);
       console::clear();
     }
+    battleResult.clear();
     switch(state.pendingChoice) {
       case 1:
         travelToPlanet();
@@ -123,12 +125,14 @@ void runGameLoop()
         travelToStation();
         break;
       case 3:
-        // Ships are found by the player's own movement initiative; fighting
-        // them is not part of the game yet.
+        // Ships are found by the player's own movement initiative.
         if(rollEncounter(gPlayer.MInit))
-          printMsg(2001);
+          battleResult = runShipBattle(nullptr, gWorld);
         else
           std::cout << "No ships found\n";
+        break;
+      case 4:
+        browsePlayerDatabase(mainmenu::gMenu, gWorld);
         break;
       case 8:
         return;
@@ -139,6 +143,16 @@ void runGameLoop()
         // Not part of the game yet.
         printMsg(2001);
         break;
+    }
+    // The battle has printed the end of the game; the player reads it first.
+    if(battleResult == "Destroyed") {
+      console::pause();
+      return;
+    }
+    // A clone revived the captain: the next pass wakes him at its station.
+    if(battleResult == "Used Clone") {
+      state.pendingChoice = REVIVAL_STEP;
+      state.bSkipMenu = true;
     }
   }
 }
