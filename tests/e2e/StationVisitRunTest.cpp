@@ -52,7 +52,8 @@ TEST(StationVisitRun, TradesStoresExchangesShipsBuysACloneAndHandsInAMission)
     "2\n1\n1\n2\n1\n1\n2\n"          // buy an Arcon and park it
     "1\n1\n1\n1\n0\n9\ny\n"          // buy another and fly it: one unit of space
     "1\n1\n"                         // repair docks: the armor is full
-    "10\n8\n";                       // depart, quit
+    "10\n"                           // depart
+    "4\n8\n9\n8\n";                  // the player's assets, quit
   GameRun run = playGame(newGameAtFirstStation + visit, setup);
   ASSERT_FALSE(run.timedOut);
   EXPECT_EQ(run.exitCode, 0);
@@ -71,9 +72,10 @@ TEST(StationVisitRun, TradesStoresExchangesShipsBuysACloneAndHandsInAMission)
     shippedMessage(2007),
     shippedMessage(2010),
     shippedMessage(14) + "Chiara Beta.  " + shippedMessage(15),
+    "Chiara Beta's Inventory:\nItem Name:\t\t\t\tGrade C Clone\nNumber of Items:\t\t\t1\n",
   }, missing)) << missing;
   EXPECT_EQ(run.output.find(shippedMessage(2008)), std::string::npos) << "nothing was refunded";
-  EXPECT_EQ(occurrences(run.output, "8) Quit\n"), 2);
+  EXPECT_EQ(occurrences(run.output, "8) Quit\n"), 3) << "the game menu before and after the visit and the assets";
   EXPECT_EQ(countReports(run.log), 0) << "no problem reported";
 }
 
