@@ -98,4 +98,31 @@ TEST(StationVisitRun, TypingFiveAtAStationOfTheAllianceEnemiesOpensTheDocks)
   EXPECT_EQ(countReports(run.log), 0);
 }
 
+
+
+TEST(StationVisitRun, ACaptainKilledWithAStoredCloneWakesInARestoredShip)
+{
+  GameSetup setup;
+  setup.seed = "1";
+  // A Rifter of one point in each layer dies in the first fight.
+  setup.prepare = [](const std::filesystem::path& folder) {
+    execSql(folder / "kdDatabase.sqlite", "UPDATE Ship_Data SET MSPoints = 1, MAPoints = 1, MHPoints = 1 WHERE ID = 3;");
+  };
+  std::string script = newGameAtFirstStation + "6\n201\n1\n10\n"  // buy a clone, depart
+    "3\n3\n3\n3\ny\n";                                       // search until a ship is met, target it
+  for(int turn = 0; turn < 10; ++turn)
+    script += "1\n1\n";                                          // fire everything until destroyed
+  script += "4\n2\n8\n9\n8\n";                                // the ship, the assets, quit
+  GameRun run = playGame(script, setup);
+  ASSERT_FALSE(run.timedOut);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.output.find("Gameover..."), std::string::npos) << "the clone revived him";
+  std::string missing;
+  EXPECT_TRUE(inOrder(run.output, {
+    "destroyed Zed's ship!", "8) Quit\n",
+    "Hull Strength:\t\t\t100.00% (1.00 / 1.00)",
+    "Player has no assets stored in any station inventory",
+  }, missing)) << missing;
+  EXPECT_EQ(countReports(run.log), 0);
+}
 }
