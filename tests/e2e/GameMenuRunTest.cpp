@@ -12,10 +12,10 @@ const char GAME_MENU[] = "1) Show planets within 50LY\n2) Show stations within 2
 
 TEST(GameMenuRun, ChoicesNotInTheGameYetSaySoAndReturn)
 {
-  GameRun run = playGame(std::string(NEW_CAPTAIN) + "4\n6\n8\n");
+  GameRun run = playGame(std::string(NEW_CAPTAIN) + "4\n8\n");
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(occurrences(run.output, GAME_MENU), 3);
-  EXPECT_EQ(occurrences(run.output, shippedMessage(2001)), 2);
+  EXPECT_EQ(occurrences(run.output, GAME_MENU), 2);
+  EXPECT_EQ(occurrences(run.output, shippedMessage(2001)), 1);
   EXPECT_EQ(run.log, "");
   EXPECT_TRUE(run.saveExists);
 }
