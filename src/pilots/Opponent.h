@@ -9,6 +9,19 @@
 #include <vector>
 
 struct Opponent : Pilot {
+  // Fills the carried resources and the loot for the end of a battle. Xarn,
+  // Rubies, Diamonds, Draconic, Uranium and Plutonium become the six costs of
+  // Ship_Data row lootShipId (the opponent generator sets lootShipId to the
+  // ship's own ID); a lootShipId of 0 or without a row carries none of them.
+  // Then lootRoll = d150 and, by the ship's class, the loot bases are drawn
+  // and copied into Lithium, Nuclear_Waste and Platinum by the tier of
+  // lootRoll; cexpReward = cexpLoot. A class outside the seven draws nothing
+  // and keeps the old loot bases.
+  void setUpLoot();
+  // The captain's share of value, one d100 kept in lootRoll: 1-40 all of it,
+  // 41-75 15 %, 76-100 25 % (in double, truncated toward 0).
+  int rollLootShare(int value);
+
   std::vector<Opponent> escorts;        // the escorts of a ship battle
   std::int32_t cexpReward = 0;          // CEXP the captain earns for this opponent
   std::int32_t lootRoll = 0;            // the last loot roll

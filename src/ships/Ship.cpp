@@ -39,6 +39,9 @@ bool Ship::loadFromShipData(int id)
   SSID = -1;
   STID = -1;
   Location = "none";
+  // Every ship offers the named slots 1 to 8, so a new captain can build
+  // spreads; slot 9 stays the temporary volley.
+  Max_Weapon_Spreads = SPREAD_SLOTS;
   // The record may have held another ship: it gets exactly this row's hardpoints.
   laserBanks.clear();
   missileTurrets.clear();

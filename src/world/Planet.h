@@ -9,6 +9,7 @@
 #include "world/PlanetaryDefense.h"
 #include "world/PlanetaryShield.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,6 +43,13 @@ public:
   // Adds a defense made from Equipment_Data row defenseId when bDefense is
   // set, otherwise a shield from row shieldId when bShield is set.
   void addInstallation(bool bDefense, int defenseId, bool bShield, int shieldId);
+
+  // The plunder of a beaten planet, one draw per resource in the order Xarn,
+  // Rubies, Diamonds, Draconic, Lithium, Platinum, Uranium, Plutonium,
+  // Nuclear Waste, from the band of the EKS: band k covers k <= EKS < k + 1,
+  // an EKS below 0 draws from the first band and 5 and above from the last.
+  // Each amount replaces the one in amounts.
+  void rollPlunder(std::array<std::int32_t, 9>& amounts) const;
 
   // Gives a new planet 0 to 10 random belts, each filled with asteroids.
   void generateBelts();

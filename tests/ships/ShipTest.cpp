@@ -89,8 +89,9 @@ TEST(Ship, LoadsItsStatsAndEmptyHardpointsFromShipData)
   EXPECT_EQ(ship.countHardpoints(3), 0);
   EXPECT_EQ(ship.countHardpoints(4), 0);
   EXPECT_EQ(ship.countHardpoints(5), 1);
+  // Every ship offers the named spread slots, a new captain's too.
+  EXPECT_EQ(ship.Max_Weapon_Spreads, 9);
   // What a load leaves alone.
-  EXPECT_EQ(ship.Max_Weapon_Spreads, 3);
   EXPECT_EQ(ship.statusEffects.size(), 1u);
   EXPECT_EQ(ship.cargoHold.size(), 1u);
 }

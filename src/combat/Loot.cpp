@@ -1,0 +1,163 @@
+// What a beaten opponent or planet gives up: an opponent's carried resources
+// and loot bases, the captain's share of each, and a planet's plunder. The
+// figures of each ship class, share tier and technology band are tables here.
+
+#include "pilots/Opponent.h"
+#include "platform/Random.h"
+#include "world/Globals.h"
+#include "world/Planet.h"
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+// rand() % modulus + base; a modulus of 0 draws nothing and gives 0.
+struct Draw {
+  int modulus;
+  int base;
+
+  int roll() const { return modulus == 0 ? 0 : kdRand() % modulus + base; }
+};
+
+// The loot bases a ship class carries, drawn in this order.
+struct ClassLoot {
+  const char* shipClass;
+  Draw platinum;
+  Draw lithium;
+  Draw nuclearWaste;
+  Draw cexp;
+};
+
+const ClassLoot CLASS_LOOT[] = {
+  {"Frigate", {0, 0}, {76, 45}, {0, 0}, {381, 80}},
+  {"Destroyer", {0, 0}, {221, 260}, {18, 8}, {406, 120}},
+  {"Cruiser", {0, 0}, {246, 345}, {18, 19}, {536, 245}},
+  {"Battle Cruiser", {3, 1}, {191, 490}, {42, 34}, {520, 470}},
+  {"Battleship", {5, 1}, {111, 690}, {63, 58}, {496, 525}},
+  {"Mothership", {6, 1}, {188, 745}, {76, 70}, {711, 635}},
+  {"Titan", {12, 1}, {371, 980}, {894, 95}, {3536, 1025}},
+};
+
+// Which loot bases a loot roll (1-150) up to `highest` hands over.
+struct LootTier {
+  int highest;
+  bool lithium;
+  bool nuclearWaste;
+  bool platinum;
+};
+
+const LootTier LOOT_TIERS[] = {
+  {25, false, false, false},
+  {50, true, false, false},
+  {75, false, true, false},
+  {145, true, true, false},
+  {150, true, true, true},
+};
+
+// The share of a value that a share roll (1-100) up to `highest` gives.
+struct ShareTier {
+  int highest;
+  double factor;
+};
+
+const ShareTier SHARE_TIERS[] = {
+  {40, 1.0},
+  {75, 0.15},
+  {100, 0.25},
+};
+
+// A technology band of the plunder: from EKS `lowest` up to the next band,
+// each amount is (rand() % modulus + base) x factor.
+struct PlunderBand {
+  float lowest;
+  int modulus;
+  int base;
+  double factor;
+};
+
+const PlunderBand PLUNDER_BANDS[] = {
+  {0.0f, 4491, 10, 0.98},
+  {1.0f, 6541, 50, 0.92},
+  {2.0f, 7735, 86, 0.85},
+  {3.0f, 8841, 110, 0.80},
+  {4.0f, 9650, 136, 0.74},
+  {5.0f, 14401, 180, 0.68},
+};
+
+const ClassLoot* classLootOf(const std::string& shipClass)
+{
+  for(const ClassLoot& loot : CLASS_LOOT)
+    if(shipClass == loot.shipClass)
+      return &loot;
+  return nullptr;
+}
+
+// The cost columns of a ship are what its wreck carries; only a real row
+// counts, so an unset ID never reads the table's first ship.
+void loadCarriedCosts(Opponent& opponent)
+{
+  ShipDataRow costs;
+  if(opponent.lootShipId > 0) {
+    player::gDataStore.loadTable(opponent.lootShipId, "Ship_Data", "select from");
+    costs = DataStore::first(player::gDataStore.shipRows);
+  }
+  opponent.Xarn = costs.XarnCost;
+  opponent.Rubies = costs.RubiesCost;
+  opponent.Diamonds = costs.DiamondsCost;
+  opponent.Draconic = costs.DraconicCost;
+  opponent.Uranium = costs.UraniumCost;
+  opponent.Plutonium = costs.PlutoniumCost;
+}
+
+}
+
+
+
+void Opponent::setUpLoot()
+{
+  loadCarriedCosts(*this);
+  lootRoll = kdRand() % 150 + 1;
+
+  if(const ClassLoot* loot = classLootOf(getClass())) {
+    platinumLoot = loot->platinum.roll();
+    lithiumLoot = loot->lithium.roll();
+    nuclearWasteLoot = loot->nuclearWaste.roll();
+    cexpLoot = loot->cexp.roll();
+  }
+
+  for(const LootTier& tier : LOOT_TIERS)
+    if(lootRoll <= tier.highest) {
+      if(tier.lithium)
+        Lithium = lithiumLoot;
+      if(tier.nuclearWaste)
+        Nuclear_Waste = nuclearWasteLoot;
+      if(tier.platinum)
+        Platinum = platinumLoot;
+      break;
+    }
+  cexpReward = cexpLoot;
+}
+
+
+
+int Opponent::rollLootShare(int value)
+{
+  lootRoll = kdRand() % 100 + 1;
+  for(const ShareTier& tier : SHARE_TIERS)
+    if(lootRoll <= tier.highest)
+      return static_cast<int>(value * tier.factor);
+  return 0;
+}
+
+
+
+void Planet::rollPlunder(std::array<std::int32_t, 9>& amounts) const
+{
+  const PlunderBand* band = &PLUNDER_BANDS[0];
+  for(const PlunderBand& candidate : PLUNDER_BANDS)
+    if(EKS >= candidate.lowest)
+      band = &candidate;
+  for(std::int32_t& amount : amounts)
+    amount = static_cast<std::int32_t>((kdRand() % band->modulus + band->base) * band->factor);
+}

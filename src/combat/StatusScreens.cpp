@@ -1,0 +1,215 @@
+#include "combat/StatusScreens.h"
+
+#include "pilots/Opponent.h"
+#include "pilots/Pilot.h"
+#include "ui/Menu.h"
+#include "world/Globals.h"
+#include "world/Planet.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// owner + label + "75.00% (150.00 / 200.00)" on a line of its own.
+void printStrengthLine(const std::string& owner, const char* label, float value, float maximum)
+{
+  std::cout << owner << label << percentText(value, maximum) << "% (" << floatText(value) << " / "
+    << floatText(maximum) << ")\n";
+}
+
+void printDefenseHeading(const PlanetaryDefense& defense)
+{
+  std::cout << defense.name << "'s Status\n\n";
+  printStrengthLine(defense.name, "'s Structural Integrity: ", defense.integrity, defense.maxIntegrity);
+}
+
+// Only a vessel still fighting can be targeted.
+bool isTargetable(const Opponent& vessel)
+{
+  return vessel.getHPoints() > 0 && vessel.getBattleStatus() == "In Battle";
+}
+
+const Opponent& vesselAt(int index)
+{
+  return index == 0 ? gOpponent : gOpponent.escorts[static_cast<std::size_t>(index - 1)];
+}
+
+// The question closing a walk's entry, with the answer read: true for yes.
+bool askTarget(Menu& menu, const char* question)
+{
+  std::cout << "\n\n" << question << "\n" << "(Y/y)es/(N/n)o\n";
+  const bool yes = menu.readYesNo("> ");
+  std::cout << "\n\n";
+  return yes;
+}
+
+void showShieldInformation(const PlanetaryShield& shield)
+{
+  const std::string& name = shield.name;
+  std::cout << name << "'s Status\n\n";
+  printStrengthLine(name, "'s Strength Points: ", shield.strength, shield.maxStrength);
+  std::cout << name << "'s Technology Level: " << shield.technologyLevel << "\n"
+    << name << "'s Shield Regeneration Rate: " << floatText(shield.regenerationRate) << "\n"
+    << name << "'s State: " << (shield.bDisabled ? "Disabled" : "Active") << "\n";
+  if(shield.bDisabled)
+    std::cout << name << " is disabled for " << shield.disabledTurns << " turns.\n";
+}
+
+void showDefenseInformation(const PlanetaryDefense& defense)
+{
+  printDefenseHeading(defense);
+  std::cout << defense.name << "'s Technology Level: " << defense.technologyLevel << "\n"
+    << defense.name << "'s State: " << defense.state << "\n";
+}
+
+void showPlanetInformation(const Planet& planet)
+{
+  const std::string& name = planet.Name;
+  std::cout << name << "'s Status\n\n"
+    << name << "'s EKS Rating: " << floatText(planet.EKS) << "\n"
+    << name << "'s Size: " << floatText(planet.Planet_Size) << "\n"
+    << name << " has " << planet.defenses.size() << " defensive structures\n"
+    << name << " has " << planet.shields.size() << " planetary shields\n";
+  printStrengthLine(name, "'s Population: ", static_cast<float>(planet.Current_Pop),
+    static_cast<float>(planet.Max_Pop));
+}
+
+template <class Entry>
+bool isIndexOf(const std::vector<Entry>& list, int index)
+{
+  return index >= 0 && index < static_cast<int>(list.size());
+}
+
+}
+
+
+
+std::string percentText(float value, float maximum)
+{
+  return floatText(maximum > 0 ? value / maximum * 100.0f : 0.0f);
+}
+
+
+
+std::string floatText(float value)
+{
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(2) << value;
+  return text.str();
+}
+
+
+
+void printShipStatusBlock(const Pilot& pilot)
+{
+  const std::string name = pilot.getName();
+  const std::string& ship = pilot.Ship::getName();
+  std::cout << name << "'s Status\n"
+    << name << "'s Rank: " << pilot.rank << "\n"
+    << name << "'s Ship: " << ship << "\n"
+    << ship << "'s Status: " << (pilot.bEmp ? "Disabled" : "Green") << "\n";
+  if(pilot.bEmp)
+    std::cout << ship << "'s Downtime: " << pilot.empTurns << "\n";
+  printStrengthLine(ship, "'s Shield Strength: ", pilot.SPoints, pilot.MSPoints);
+  printStrengthLine(ship, "'s Armor Strength: ", pilot.APoints, pilot.MAPoints);
+  printStrengthLine(ship, "'s Hull Strength: ", pilot.HPoints, pilot.MHPoints);
+}
+
+
+
+void showPlayerShipStatus(Menu&)
+{
+  printShipStatusBlock(gPlayer);
+  clearScreen(true);
+}
+
+
+
+void showPlayerAndWingmenStatus(Menu&, int count)
+{
+  printShipStatusBlock(gPlayer);
+  const std::size_t members = std::min(gPlayer.wingmen.size(), static_cast<std::size_t>(std::max(count, 0)));
+  for(std::size_t k = 0; k < members; ++k)
+    printShipStatusBlock(gPlayer.wingmen[k]);
+  clearScreen(true);
+}
+
+
+
+void showTargetStatus(Menu&, const Pilot& pilot)
+{
+  printShipStatusBlock(pilot);
+  clearScreen(true);
+}
+
+
+
+int pickTargetVessel(Menu& menu, int vessels)
+{
+  const int listed = static_cast<int>(gOpponent.escorts.size()) + 1;
+  const int count = std::clamp(vessels, 0, listed);
+  bool anyTargetable = false;
+  for(int index = 0; index < count; ++index)
+    anyTargetable = anyTargetable || isTargetable(vesselAt(index));
+  if(!anyTargetable)
+    return gBattleState.playerTarget;
+
+  for(int index = 0; ; index = (index + 1) % count) {
+    const Opponent& vessel = vesselAt(index);
+    if(!isTargetable(vessel))
+      continue;
+    std::cout << "Target " << index + 1 << " of " << listed << "\n";
+    printShipStatusBlock(vessel);
+    if(askTarget(menu, "Do you wish to target this vessle?") || index == count - 1)
+      return index;
+  }
+}
+
+
+
+int pickTargetDefense(Menu& menu, Planet& planet)
+{
+  const int count = static_cast<int>(planet.defenses.size());
+  const bool anyStanding = std::any_of(planet.defenses.begin(), planet.defenses.end(),
+    [](const PlanetaryDefense& defense) { return defense.integrity > 0; });
+  if(!anyStanding)
+    return 0;
+
+  for(int index = 0; ; index = (index + 1) % count) {
+    const PlanetaryDefense& defense = planet.defenses[static_cast<std::size_t>(index)];
+    if(defense.integrity <= 0)
+      continue;
+    std::cout << "Target " << index + 1 << " of " << count << "\n";
+    printDefenseHeading(defense);
+    if(askTarget(menu, "Do you wish to target this defense?"))
+      return index;
+  }
+}
+
+
+
+void showPlanetaryInformation(Menu&, const Planet& planet, bool bShield, int shieldIndex,
+  bool bDefense, int defenseIndex, bool bPlanet)
+{
+  if(bShield) {
+    if(!isIndexOf(planet.shields, shieldIndex))
+      return;
+    showShieldInformation(planet.shields[static_cast<std::size_t>(shieldIndex)]);
+  }
+  else if(bDefense) {
+    if(!isIndexOf(planet.defenses, defenseIndex))
+      return;
+    showDefenseInformation(planet.defenses[static_cast<std::size_t>(defenseIndex)]);
+  }
+  else if(bPlanet)
+    showPlanetInformation(planet);
+  else
+    return;
+  clearScreen(true);
+}
