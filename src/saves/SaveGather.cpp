@@ -92,7 +92,7 @@ void gatherSpreads(const Ship& ship, std::vector<SpreadRow>& rows, int wid)
 {
   const int slots = std::min(ship.Max_Weapon_Spreads, SPREAD_SLOTS);
   for(int slot = 1; slot <= slots; ++slot)
-    for(const HardpointEntry& entry : ship.spreads[static_cast<std::size_t>(slot - 1)]) {
+    for(const HardpointEntry& entry : ship.copySpread(slot)) {
       SpreadRow row;
       row.ID = entry.hardpointIndex;
       row.HPWeapType = entry.weaponType;

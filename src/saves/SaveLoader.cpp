@@ -123,7 +123,7 @@ Placed addSpreadEntry(Ship& ship, const SpreadRow& row)
 {
   if(row.Spread_ID < 1 || row.Spread_ID > SPREAD_SLOTS)
     return Placed::Skipped;
-  ship.spreads[static_cast<std::size_t>(row.Spread_ID - 1)].push_back({row.ID, row.HPWeapType});
+  ship.appendToSpread(row.Spread_ID, row.HPWeapType, row.ID);
   return Placed::Dot;
 }
 
@@ -186,6 +186,7 @@ void loadCaptain(LoadRun& run)
     if(i > 0)
       return Placed::NoDot;
     setShipStats(player, row);
+    player.setMaxWeaponSpreads(row.Max_Weapon_Spreads);
     player.SG2 = row.SG2;
     player.MCSpace = row.MCSpace;
     player.SID = row.SID;
@@ -239,6 +240,7 @@ void loadWingmen(LoadRun& run)
     if(!owner)
       return Placed::Skipped;
     setShipStats(*owner, row);
+    owner->setMaxWeaponSpreads(row.Max_Weapon_Spreads);
     return Placed::Dot;
   });
   loadTable(run, savetables::PWSHIP_WSPREADS, run.rows.pwshipWSpreads,
