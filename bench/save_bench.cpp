@@ -8,6 +8,7 @@
 // gathers and writes the whole save, and reads it back into fresh records.
 // What the game prints goes nowhere.
 
+#include "NullBuffer.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "saves/SaveGather.h"
@@ -19,20 +20,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <streambuf>
 #include <string>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-
-namespace {
-// Swallows what the game prints.
-class NullBuffer : public std::streambuf {
-protected:
-  int overflow(int c) override { return c; }
-  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
-};
-}
 
 int main(int argc, char** argv)
 {

@@ -7,6 +7,7 @@
 // Each run generates a fresh world from the same seed in a scratch folder
 // holding a copy of build/kdDatabase.sqlite; the belts' messages go nowhere.
 
+#include "NullBuffer.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "world/World.h"
@@ -15,20 +16,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <streambuf>
 #include <string>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-
-namespace {
-// Swallows what the generation prints.
-class NullBuffer : public std::streambuf {
-protected:
-  int overflow(int c) override { return c; }
-  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
-};
-}
 
 int main(int argc, char** argv)
 {

@@ -1,51 +1,17 @@
 #include "saves/SaveGather.h"
 
 #include "pilots/Player.h"
+#include "saves/ShipStats.h"
 #include "world/World.h"
 
 #include <algorithm>
 
 namespace {
-// The stat columns a flying ship and a parked ship's record share.
-template <class Row, class Source>
-void copyShipStats(Row& row, const Source& ship)
-{
-  row.Name = ship.Name;
-  row.Class = ship.Class;
-  row.TLevel = ship.TLevel;
-  row.SPoints = ship.SPoints;
-  row.APoints = ship.APoints;
-  row.HPoints = ship.HPoints;
-  row.MSPoints = ship.MSPoints;
-  row.MAPoints = ship.MAPoints;
-  row.MHPoints = ship.MHPoints;
-  row.MInit = ship.MInit;
-  row.LB = ship.LB;
-  row.MT = ship.MT;
-  row.BH = ship.BH;
-  row.RM = ship.RM;
-  row.HWB = ship.HWB;
-  row.WHP = ship.WHP;
-  row.ULB = ship.ULB;
-  row.UMT = ship.UMT;
-  row.UBH = ship.UBH;
-  row.URM = ship.URM;
-  row.UHWB = ship.UHWB;
-  row.Max_Weapon_Spreads = ship.Max_Weapon_Spreads;
-}
-
-
-
 PShipDataRow parkedShipRow(const ShipRecord& record, int sid)
 {
   PShipDataRow row;
-  copyShipStats(row, record);
-  row.SG2 = record.SG2;
-  row.MCSpace = record.MCSpace;
+  copyShipRow(row, record);
   row.SID = sid;
-  row.SSID = record.SSID;
-  row.STID = record.STID;
-  row.Location = record.Location;
   return row;
 }
 
@@ -161,10 +127,9 @@ void gatherPlayer(const Player& player, SaveRows& rows)
   row.Affiliated = player.affiliation;
 
   PShipDataRow& ship = rows.pshipData.emplace_back();
-  copyShipStats(ship, player);
-  ship.SG2 = player.SG2;
-  ship.MCSpace = player.MCSpace;
+  copyShipRow(ship, player);
   ship.SID = player.SID;
+  // The captain's ship is flying, wherever its record says it was.
   ship.SSID = -1;
   ship.STID = -1;
   ship.Location = "none";

@@ -2,6 +2,7 @@
 
 #include "saves/SaveFile.h"
 #include "saves/SaveGame.h"
+#include "saves/ShipStats.h"
 
 #include <iostream>
 
@@ -75,44 +76,10 @@ bool loadTable(LoadRun& run, const SaveTable<Row>& table, std::vector<Row>& rows
 
 
 
-template <class Target, class Row>
-void setShipStats(Target& ship, const Row& row)
-{
-  ship.Name = row.Name;
-  ship.Class = row.Class;
-  ship.TLevel = row.TLevel;
-  ship.SPoints = row.SPoints;
-  ship.APoints = row.APoints;
-  ship.HPoints = row.HPoints;
-  ship.MSPoints = row.MSPoints;
-  ship.MAPoints = row.MAPoints;
-  ship.MHPoints = row.MHPoints;
-  ship.MInit = row.MInit;
-  ship.LB = row.LB;
-  ship.MT = row.MT;
-  ship.BH = row.BH;
-  ship.RM = row.RM;
-  ship.HWB = row.HWB;
-  ship.WHP = row.WHP;
-  ship.ULB = row.ULB;
-  ship.UMT = row.UMT;
-  ship.UBH = row.UBH;
-  ship.URM = row.URM;
-  ship.UHWB = row.UHWB;
-  ship.Max_Weapon_Spreads = row.Max_Weapon_Spreads;
-}
-
-
-
 ShipRecord parkedShipRecord(const PShipDataRow& row)
 {
   ShipRecord record;
-  setShipStats(record, row);
-  record.SG2 = row.SG2;
-  record.MCSpace = row.MCSpace;
-  record.SSID = row.SSID;
-  record.STID = row.STID;
-  record.Location = row.Location;
+  copyShipRow(record, row);
   return record;
 }
 
@@ -185,14 +152,9 @@ void loadCaptain(LoadRun& run)
     // The other rows are parked ships, placed with the cargo and storage.
     if(i > 0)
       return Placed::NoDot;
-    setShipStats(player, row);
+    copyShipRow(player, row);
     player.setMaxWeaponSpreads(row.Max_Weapon_Spreads);
-    player.SG2 = row.SG2;
-    player.MCSpace = row.MCSpace;
     player.SID = row.SID;
-    player.SSID = row.SSID;
-    player.STID = row.STID;
-    player.Location = row.Location;
     return Placed::Dot;
   });
 }
@@ -239,7 +201,7 @@ void loadWingmen(LoadRun& run)
     Player* owner = member(row.WID);
     if(!owner)
       return Placed::Skipped;
-    setShipStats(*owner, row);
+    copyShipStats(*owner, row);
     owner->setMaxWeaponSpreads(row.Max_Weapon_Spreads);
     return Placed::Dot;
   });
@@ -321,28 +283,24 @@ void loadPlanets(LoadRun& run)
   auto planet = [&world](int pid) {
     return isIndex(world.planets, pid - 1) ? &world.planets[static_cast<std::size_t>(pid - 1)] : nullptr;
   };
+  // Defenses, shields and belts each go to the planet their row names.
+  auto onPlanet = [&planet](int pid, auto add) {
+    Planet* owner = planet(pid);
+    if(!owner)
+      return Placed::Skipped;
+    add(*owner);
+    return Placed::Dot;
+  };
   loadTable(run, savetables::PLANETARY_DEFENSES, run.rows.planetaryDefenses,
     [&](const PlanetaryDefenseRow& row, std::size_t) {
-      Planet* owner = planet(row.PID);
-      if(!owner)
-        return Placed::Skipped;
-      owner->addInstallation(true, row.PDID, false, 0);
-      return Placed::Dot;
+      return onPlanet(row.PID, [&row](Planet& owner) { owner.addInstallation(true, row.PDID, false, 0); });
     });
   loadTable(run, savetables::PLANETARY_SHIELDS, run.rows.planetaryShields,
     [&](const PlanetaryShieldRow& row, std::size_t) {
-      Planet* owner = planet(row.PID);
-      if(!owner)
-        return Placed::Skipped;
-      owner->addInstallation(false, 0, true, row.MID);
-      return Placed::Dot;
+      return onPlanet(row.PID, [&row](Planet& owner) { owner.addInstallation(false, 0, true, row.MID); });
     });
   loadTable(run, savetables::GP_BELTS, run.rows.gpBelts, [&](const GPBeltRow& row, std::size_t) {
-    Planet* owner = planet(row.PID);
-    if(!owner)
-      return Placed::Skipped;
-    owner->addAsteroidBelt(0, true, row.BName, row.BSize);
-    return Placed::Dot;
+    return onPlanet(row.PID, [&row](Planet& owner) { owner.addAsteroidBelt(0, true, row.BName, row.BSize); });
   });
   loadTable(run, savetables::GPB_ROIDS, run.rows.gpbRoids, [&](const GPBRoidRow& row, std::size_t) {
     Planet* owner = planet(row.PID);

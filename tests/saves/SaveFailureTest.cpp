@@ -109,29 +109,27 @@ TEST_F(SaveFailure, ARefusedDeleteFromAnyTableKeepsThePreviousSave)
   expectPreviousSaveLoads();
 }
 
-// A reader holding the file lets the save write but not commit: the commit
-// fails, which used to go unchecked and be reported as a success.
-TEST_F(SaveFailure, ACommitThatCannotBeMadeKeepsThePreviousSave)
+// Another connection holding the file: a reader lets the save write but
+// not commit, and a failed commit used to go unchecked and be reported as a
+// success; a writer keeps the save from starting at all.
+TEST_F(SaveFailure, AnotherConnectionHoldingTheFileKeepsThePreviousSave)
 {
-  sqlite3* reader = nullptr;
-  ASSERT_EQ(sqlite3_open(fixture.savePath().c_str(), &reader), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(reader, "BEGIN; Select Count(*) From Player_Data;", nullptr, nullptr, nullptr), SQLITE_OK);
-  expectRefusedSave("a reader holds the file");
-  sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
-  sqlite3_close(reader);
+  struct Case { const char* why; const char* hold; } cases[] = {
+    {"a reader holds the file", "BEGIN; Select Count(*) From Player_Data;"},
+    {"another connection is writing", "BEGIN IMMEDIATE"},
+  };
+  for(const Case& c : cases) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(fixture.savePath().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, c.hold, nullptr, nullptr, nullptr), SQLITE_OK);
+    expectRefusedSave(c.why);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+  }
   expectPreviousSaveLoads();
 }
 
-TEST_F(SaveFailure, AnotherWriterHoldingTheFileKeepsThePreviousSave)
-{
-  sqlite3* writer = nullptr;
-  ASSERT_EQ(sqlite3_open(fixture.savePath().c_str(), &writer), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  expectRefusedSave("another connection is writing");
-  sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(writer);
-  expectPreviousSaveLoads();
-}
+
 
 TEST_F(SaveFailure, TheCommandSaysTheSaveFailedAndTheLogSaysWhy)
 {
