@@ -8,7 +8,7 @@
 // gathers and writes the whole save, and reads it back into fresh records.
 // What the game prints goes nowhere.
 
-#include "NullBuffer.h"
+#include "BenchFolder.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "saves/SaveGather.h"
@@ -21,7 +21,6 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -31,11 +30,7 @@ int main(int argc, char** argv)
   auto seed = static_cast<std::uint32_t>(argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 1);
   if(runs < 1)
     runs = 1;
-  fs::path folder = fs::temp_directory_path() / ("kd-save-bench-" + std::to_string(getpid()));
-  fs::create_directories(folder);
-  fs::copy_file(fs::path(KD_BUILD_DIR) / "kdDatabase.sqlite", folder / "kdDatabase.sqlite");
-  fs::copy_file(fs::path(KD_BUILD_DIR) / "kdSave.sqlite", folder / "kdSave.sqlite");
-  fs::current_path(folder);
+  fs::path folder = enterScratchFolder("kd-save-bench", {"kdDatabase.sqlite", "kdSave.sqlite"});
 
   NullBuffer nowhere;
   std::streambuf* console = std::cout.rdbuf(&nowhere);

@@ -37,10 +37,12 @@ int flagValue(const std::vector<NameValueRow>& flags, const std::string& name)
 
 
 
-template <class List>
-bool isIndex(const List& list, int index)
+// Element index of list, or null for an index outside it.
+template <class T>
+T* element(std::vector<T>& list, int index)
 {
-  return index >= 0 && static_cast<std::size_t>(index) < list.size();
+  return index >= 0 && static_cast<std::size_t>(index) < list.size() ? &list[static_cast<std::size_t>(index)]
+    : nullptr;
 }
 
 
@@ -105,11 +107,9 @@ Placed addHardpoint(Ship& ship, const HardpointRow& row)
 
 
 // A "Ship" row names a parked ship's PShip_Data row; row 0 is the captain's.
-const PShipDataRow* parkedShip(const LoadRun& run, int iid)
+const PShipDataRow* parkedShip(LoadRun& run, int iid)
 {
-  if(iid < 1 || !isIndex(run.rows.pshipData, iid))
-    return nullptr;
-  return &run.rows.pshipData[static_cast<std::size_t>(iid)];
+  return iid < 1 ? nullptr : element(run.rows.pshipData, iid);
 }
 
 
@@ -196,7 +196,7 @@ void loadWingmen(LoadRun& run)
       member.CEXPLvl = row.CEXPLvl;
       return Placed::Dot;
     });
-  auto member = [&wingmen](int wid) { return isIndex(wingmen, wid - 1) ? &wingmen[static_cast<std::size_t>(wid - 1)] : nullptr; };
+  auto member = [&wingmen](int wid) { return element(wingmen, wid - 1); };
   loadTable(run, savetables::PWSHIP_DATA, run.rows.pwshipData, [&](const PWShipDataRow& row, std::size_t) {
     Player* owner = member(row.WID);
     if(!owner)
@@ -252,18 +252,19 @@ void loadStations(LoadRun& run)
   loadTable(run, savetables::PLAYER_STATION_INV, run.rows.playerStationInv,
     [&](const PlayerStationInvRow& row, std::size_t) {
       if(row.Type != "Ship") {
-        if(!isIndex(world.stations, row.SID - 1))
+        Station* keeper = element(world.stations, row.SID - 1);
+        if(!keeper)
           return Placed::Skipped;
-        world.stations[static_cast<std::size_t>(row.SID - 1)].addStoredItem(row.IID, row.Number_Of_Items,
-          row.Type, row.Unit_Space);
+        keeper->addStoredItem(row.IID, row.Number_Of_Items, row.Type, row.Unit_Space);
         return Placed::Dot;
       }
       const PShipDataRow* ship = parkedShip(run, row.IID);
-      if(!ship || !isIndex(world.stations, ship->STID))
+      Station* keeper = ship ? element(world.stations, ship->STID) : nullptr;
+      if(!keeper)
         return Placed::Skipped;
       InventoryItem stack(parkedShipRecord(*ship), true, ship->SID, 1);
       stack.type = "Ship";
-      world.stations[static_cast<std::size_t>(ship->STID)].storage.push_back(stack);
+      keeper->storage.push_back(stack);
       return Placed::NoDot;
     });
   for(Station& station : world.stations)
@@ -280,12 +281,9 @@ void loadPlanets(LoadRun& run)
       world.restorePlanet(row);
       return Placed::Dot;
     });
-  auto planet = [&world](int pid) {
-    return isIndex(world.planets, pid - 1) ? &world.planets[static_cast<std::size_t>(pid - 1)] : nullptr;
-  };
   // Defenses, shields and belts each go to the planet their row names.
-  auto onPlanet = [&planet](int pid, auto add) {
-    Planet* owner = planet(pid);
+  auto onPlanet = [&world](int pid, auto add) {
+    Planet* owner = element(world.planets, pid - 1);
     if(!owner)
       return Placed::Skipped;
     add(*owner);
@@ -303,11 +301,12 @@ void loadPlanets(LoadRun& run)
     return onPlanet(row.PID, [&row](Planet& owner) { owner.addAsteroidBelt(0, true, row.BName, row.BSize); });
   });
   loadTable(run, savetables::GPB_ROIDS, run.rows.gpbRoids, [&](const GPBRoidRow& row, std::size_t) {
-    Planet* owner = planet(row.PID);
-    if(!owner || !isIndex(owner->belts, row.BID - 1))
+    Planet* owner = element(world.planets, row.PID - 1);
+    AsteroidBelt* belt = owner ? element(owner->belts, row.BID - 1) : nullptr;
+    if(!belt)
       return Placed::Skipped;
-    owner->belts[static_cast<std::size_t>(row.BID - 1)].addAsteroid(row.AOID, row.XPos, row.YPos, row.ZPos,
-      row.AName, row.OName, row.ADesc, row.ASize, row.OAmount);
+    belt->addAsteroid(row.AOID, row.XPos, row.YPos, row.ZPos, row.AName, row.OName, row.ADesc, row.ASize,
+      row.OAmount);
     return Placed::Dot;
   });
 }
