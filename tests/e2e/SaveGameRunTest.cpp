@@ -103,7 +103,14 @@ TEST(SaveGameRun, AFileUnfitToContinueFromLeadsBackToTheMainMenu)
   for(const Case& c : cases) {
     SCOPED_TRACE(c.why);
     GameSetup setup;
-    setup.prepare = c.prepare;
+    std::string before;
+    setup.prepare = [&](const fs::path& dir) {
+      c.prepare(dir);
+      before = fileBytes(dir / "kdSave.sqlite");
+    };
+    setup.inspect = [&](const fs::path& dir) {
+      EXPECT_EQ(fileBytes(dir / "kdSave.sqlite"), before) << "the file is left as it was";
+    };
     GameRun run = playGame("2\n3\n", setup);
     ASSERT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitCode, 0) << run.errors;

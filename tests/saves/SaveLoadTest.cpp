@@ -148,6 +148,18 @@ TEST_F(SaveLoad, ARowNamingNothingIsSkippedAndCounted)
   }
 }
 
+// A step that fails in the middle of a table used to read on, giving rows of
+// zeros: a shield of planet 0, which indexes before the first planet. Here
+// the second shield row fails to compute.
+TEST_F(SaveLoad, AReadThatFailsHalfWayFailsTheTable)
+{
+  execSql(fixture.savePath(), "Alter Table Planetary_Shields Rename To Shields_Kept; "
+    "Create View Planetary_Shields As Select TID, PID, "
+    "Case When TID = 1 Then abs(-9223372036854775808) Else MID End As MID From Shields_Kept;");
+  expectFailedLoad("loading planet shield data");
+  EXPECT_NE(fixture.dir.read("KD_Log.txt").find("integer overflow"), std::string::npos);
+}
+
 TEST_F(SaveLoad, AMissingFlagRowLeavesItsTableOut)
 {
   execSql(fixture.savePath(), "Delete From Save_Flags Where Flag_Name = 'GPDef'");
