@@ -56,6 +56,8 @@ bool loadTable(LoadRun& run, const SaveTable<Row>& table, std::vector<Row>& rows
   if(table.flag && flagValue(run.rows.saveFlags, table.flag) != 1)
     return true;
   if(!run.file.readRows(table, rows)) {
+    // Rows read before the failure name nothing later tables may rely on.
+    rows.clear();
     run.fail(table.failureText);
     if(table.dotMark > 0)
       std::cout << "Done" << "\n\n";
