@@ -30,7 +30,7 @@ bool SaveFile::open()
   if(connection)
     close();
   if(sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-    report("SQL Code 1", errorMessage());
+    report("SQL Code 1", errorMessage(), __LINE__);
     sqlite3_close(connection);
     connection = nullptr;
     return false;
@@ -45,7 +45,7 @@ bool SaveFile::close()
   if(!connection)
     return true;
   if(sqlite3_close(connection) != SQLITE_OK) {
-    report("SQL Code 3", errorMessage());
+    report("SQL Code 3", errorMessage(), __LINE__);
     return false;
   }
   connection = nullptr;
@@ -57,7 +57,7 @@ bool SaveFile::close()
 bool SaveFile::exec(const std::string& sql)
 {
   if(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-    report("SQL Code 2", sql + ": " + errorMessage());
+    report("SQL Code 2", sql + ": " + errorMessage(), __LINE__);
     return false;
   }
   return true;
@@ -68,12 +68,12 @@ bool SaveFile::exec(const std::string& sql)
 bool SaveFile::deleteAllRows(const char* table)
 {
   sqlite3_stmt* statement = nullptr;
-  if(!prepare(std::string("Delete From ") + table, statement))
+  if(!prepare(std::string("Delete From ") + table, statement, __LINE__))
     return false;
   bool deleted = sqlite3_step(statement) == SQLITE_DONE;
   if(!deleted)
-    report("SQL Code 2", errorMessage());
-  return finish(statement, deleted);
+    report("SQL Code 2", errorMessage(), __LINE__);
+  return finish(statement, deleted, __LINE__);
 }
 
 
@@ -81,23 +81,21 @@ bool SaveFile::deleteAllRows(const char* table)
 bool SaveFile::isIntact()
 {
   sqlite3_stmt* statement = nullptr;
-  if(!prepare("PRAGMA quick_check", statement))
+  if(!prepare("PRAGMA quick_check", statement, __LINE__))
     return false;
   bool intact = sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0)
     && std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) == "ok";
   if(!intact)
-    report("SQL Code 4", "The save file is damaged: " + errorMessage());
-  return finish(statement, intact);
+    report("SQL Code 4", "The save file is damaged: " + errorMessage(), __LINE__);
+  return finish(statement, intact, __LINE__);
 }
 
 
 
-void SaveFile::report(const std::string& code, const std::string& description, std::source_location where)
+void SaveFile::report(const std::string& code, const std::string& description, int line)
 {
   static const std::string timestamp = buildTimestamp();
-  std::string file = where.file_name();
-  file = file.substr(file.find_last_of('/') + 1);
-  logBug(code, description, "File: " + file + "  Line: " + std::to_string(where.line()), timestamp, LOG_FILE);
+  logBug(code, description, "File: SaveFile  Line: " + std::to_string(line), timestamp, LOG_FILE);
 }
 
 
@@ -109,10 +107,10 @@ std::string SaveFile::errorMessage() const
 
 
 
-bool SaveFile::prepare(const std::string& sql, sqlite3_stmt*& statement, std::source_location where)
+bool SaveFile::prepare(const std::string& sql, sqlite3_stmt*& statement, int line)
 {
   if(sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-    report("SQL Code 3", errorMessage(), where);
+    report("SQL Code 3", errorMessage(), line);
     sqlite3_finalize(statement);
     statement = nullptr;
     return false;
@@ -136,14 +134,14 @@ bool SaveFile::hasColumns(sqlite3_stmt* statement, const char* const* names, std
 
 
 
-bool SaveFile::finish(sqlite3_stmt* statement, bool done, std::source_location where)
+bool SaveFile::finish(sqlite3_stmt* statement, bool done, int line)
 {
   if(!done) {
     sqlite3_finalize(statement);
     return false;
   }
   if(sqlite3_finalize(statement) != SQLITE_OK) {
-    report("SQL Code 3", errorMessage(), where);
+    report("SQL Code 3", errorMessage(), line);
     return false;
   }
   return true;

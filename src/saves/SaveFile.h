@@ -15,7 +15,6 @@
 #include <sqlite3.h>
 
 #include <functional>
-#include <source_location>
 #include <type_traits>
 #include <string>
 #include <vector>
@@ -52,10 +51,8 @@ public:
   template <class Row>
   bool readRows(const SaveTable<Row>& table, std::vector<Row>& rows);
 
-  // Writes one problem report: code, description and where in the save code
-  // it was found.
-  void report(const std::string& code, const std::string& description,
-    std::source_location where = std::source_location::current());
+  // Writes one problem report: code, description and the line of SaveFile.
+  void report(const std::string& code, const std::string& description, int line);
   std::string errorMessage() const;
 
 private:
@@ -64,13 +61,12 @@ private:
   template <class Row>
   bool readRow(sqlite3_stmt* statement, const SaveTable<Row>& table, Row& row);
   // Prepares sql; false with a report when it does not prepare.
-  bool prepare(const std::string& sql, sqlite3_stmt*& statement,
-    std::source_location where = std::source_location::current());
+  bool prepare(const std::string& sql, sqlite3_stmt*& statement, int line);
   // Whether the statement's result columns are the descriptor's, by name.
   bool hasColumns(sqlite3_stmt* statement, const char* const* names, std::size_t count);
   // Finalizes; a statement whose failure was reported already is finalized
   // without a second report. True when `done` and the finalize succeeded.
-  bool finish(sqlite3_stmt* statement, bool done, std::source_location where = std::source_location::current());
+  bool finish(sqlite3_stmt* statement, bool done, int line);
 
 private:
   std::string path;
@@ -110,7 +106,7 @@ bool SaveFile::bindRow(sqlite3_stmt* statement, const SaveTable<Row>& table, con
         return sqlite3_bind_int(statement, parameter, 1);
     }, column.field);
     if(result != SQLITE_OK) {
-      report("SQL Code 2", errorMessage());
+      report("SQL Code 2", errorMessage(), __LINE__);
       return false;
     }
   }
@@ -124,23 +120,23 @@ bool SaveFile::writeRows(const SaveTable<Row>& table, const std::vector<Row>& ro
   const std::function<void(int)>& afterRow)
 {
   sqlite3_stmt* statement = nullptr;
-  if(!prepare(insertSql(table), statement))
+  if(!prepare(insertSql(table), statement, __LINE__))
     return false;
   bool written = true;
   for(std::size_t i = 0; i < rows.size() && written; ++i) {
     written = bindRow(statement, table, rows[i], static_cast<int>(i));
     if(written && sqlite3_step(statement) != SQLITE_DONE) {
-      report("SQL Code 2", errorMessage());
+      report("SQL Code 2", errorMessage(), __LINE__);
       written = false;
     }
     if(written && sqlite3_reset(statement) != SQLITE_OK) {
-      report("SQL Code 2", errorMessage());
+      report("SQL Code 2", errorMessage(), __LINE__);
       written = false;
     }
     if(written)
       afterRow(static_cast<int>(i) + 1);
   }
-  return finish(statement, written);
+  return finish(statement, written, __LINE__);
 }
 
 
@@ -172,7 +168,7 @@ bool SaveFile::readRow(sqlite3_stmt* statement, const SaveTable<Row>& table, Row
       return true;
     }, column.field);
     if(!read) {
-      report("SQL Code 6", "Data returned equals NULL");
+      report("SQL Code 6", "Data returned equals NULL", __LINE__);
       return false;
     }
     ++position;
@@ -186,29 +182,29 @@ template <class Row>
 bool SaveFile::readRows(const SaveTable<Row>& table, std::vector<Row>& rows)
 {
   sqlite3_stmt* statement = nullptr;
-  if(!prepare(std::string("Select * From ") + table.name, statement))
+  if(!prepare(std::string("Select * From ") + table.name, statement, __LINE__))
     return false;
   std::vector<const char*> names;
   for(const SaveColumn<Row>& column : table.columns)
     names.push_back(column.name);
   bool read = hasColumns(statement, names.data(), names.size());
   if(!read)
-    report("SQL Code 7", std::string("Columns of ") + table.name + " differ from a saved game's");
+    report("SQL Code 7", std::string("Columns of ") + table.name + " differ from a saved game's", __LINE__);
   std::size_t first = rows.size();
   while(read) {
     int step = sqlite3_step(statement);
     if(step == SQLITE_DONE)
       break;
     if(step != SQLITE_ROW) {
-      report("SQL Code 4", errorMessage());
+      report("SQL Code 4", errorMessage(), __LINE__);
       read = false;
     }
     else
       read = readRow(statement, table, rows.emplace_back());
   }
   if(read && rows.size() == first) {
-    report("SQL Code 8", "No row queried");
+    report("SQL Code 8", "No row queried", __LINE__);
     read = false;
   }
-  return finish(statement, read);
+  return finish(statement, read, __LINE__);
 }
