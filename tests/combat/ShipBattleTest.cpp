@@ -186,4 +186,37 @@ TEST(ShipBattle, ARetreatOnTheFirstTurnIsWonWithoutRewardsAndLeavesNothingBehind
   EXPECT_EQ(gBattleState.escortCount, 0);
 }
 
+// The escorts keep out of the fight until one side has fired: here the
+// captain's attack, though he has no weapon to fire. Every die is scripted,
+// so a turn played too early or left out shows as a draw off the script.
+TEST(ShipBattle, EscortsJoinTheFightOnceTheCaptainHasAttacked)
+{
+  BattleFixture fixture;
+  World world;
+  gPlayer.name = "Zed";
+  gPlayer.CEXPLvl = 1;
+  gPlayer.rank = "Private";
+  gPlayer.loadFromShipData(1);  // no weapon installed
+  gPlayer.MInit = 11;           // after the escort's Lugger (14), before the opponent's Skiff (10)
+  {
+    ScriptedRandom dice{
+      600,                                 // d1000 = 601: one escort
+      0, 0, 0, 0, 0, 0, 0, 0,              // the opponent: race 1, a Skiff, "Rook", laser 1
+      0, 2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0,  // the escort: race 1, a Lugger, "Wren", laser, missile, bomb
+      50, 50, 50, 0, 0, 0,                 // the captain's and the opponent's points
+      0, 0, 0, 1, 1, 1,                    // the escort beside the opponent
+      // Round 1: the escort waits; the captain cannot fire; the opponent's
+      // d40 = 35 tests a retreat it has no reason for.
+      34,
+      // Round 2: the escort's d40 = 35, then the captain's retreat roll 16.
+      34, 15,
+    };
+    ConsoleCapture console("y\n1\n1\n6\n");
+    EXPECT_EQ(runShipBattle(nullptr, world), "Won");
+    EXPECT_EQ(occurrences(console.output(), "Cannot attack...\n"), 1);
+  }
+  EXPECT_EQ(gOpponent.escorts[0].getBattleStatus(), "In Battle");
+  EXPECT_FALSE(gBattleState.bOpponentAttacked) << "the reset clears it for the next battle";
+}
+
 }
