@@ -149,6 +149,20 @@ TEST(ShipBattle, AnAttackModeOffTheMenuFiresNothing)
   EXPECT_EQ(gOpponent.getHPoints(), 50);
 }
 
+
+
+// A new "Private" captain, Zed, in fixture ship shipId with initiative init.
+void newCaptain(int shipId, int init)
+{
+  gPlayer.name = "Zed";
+  gPlayer.CEXPLvl = 1;
+  gPlayer.rank = "Private";
+  gPlayer.loadFromShipData(shipId);
+  gPlayer.MInit = init;
+}
+
+
+
 // The whole battle, scripted: one lone opponent, the captain retreats on his
 // first turn. The battle counts as won, pays nothing, and leaves nothing of
 // itself on the captain or in the battle state.
@@ -156,11 +170,7 @@ TEST(ShipBattle, ARetreatOnTheFirstTurnIsWonWithoutRewardsAndLeavesNothingBehind
 {
   BattleFixture fixture;
   World world;
-  gPlayer.name = "Zed";
-  gPlayer.CEXPLvl = 1;
-  gPlayer.rank = "Private";
-  gPlayer.loadFromShipData(3);
-  gPlayer.MInit = 50;  // he acts first
+  newCaptain(3, 50);  // he acts first
   gPlayer.addStatusEffect(2, "Napalm", 3);
   gPlayer.bEmp = false;
   gPlayer.Xarn = 70;
@@ -186,6 +196,8 @@ TEST(ShipBattle, ARetreatOnTheFirstTurnIsWonWithoutRewardsAndLeavesNothingBehind
   EXPECT_EQ(gBattleState.escortCount, 0);
 }
 
+
+
 // The escorts keep out of the fight until one side has fired: here the
 // captain's attack, though he has no weapon to fire. Every die is scripted,
 // so a turn played too early or left out shows as a draw off the script.
@@ -193,11 +205,9 @@ TEST(ShipBattle, EscortsJoinTheFightOnceTheCaptainHasAttacked)
 {
   BattleFixture fixture;
   World world;
-  gPlayer.name = "Zed";
-  gPlayer.CEXPLvl = 1;
-  gPlayer.rank = "Private";
-  gPlayer.loadFromShipData(1);  // no weapon installed
-  gPlayer.MInit = 11;           // after the escort's Lugger (14), before the opponent's Skiff (10)
+  // No weapon installed; he acts after the escort's Lugger (14) and before
+  // the opponent's Skiff (10).
+  newCaptain(1, 11);
   {
     ScriptedRandom dice{
       600,                                 // d1000 = 601: one escort
