@@ -13,7 +13,11 @@ void Ship::modifyMCSpace(float value, const std::string& op) { applyOperationWor
 
 bool Ship::loadFromShipData(int id)
 {
-  ships::gDataStore.loadTable(id, "Ship_Data", "select from");
+  // ID 0 would read the whole table; no ship has it, nor a number below it.
+  if(id > 0)
+    ships::gDataStore.loadTable(id, "Ship_Data", "select from");
+  else
+    ships::gDataStore.shipRows.clear();
   const bool found = !ships::gDataStore.shipRows.empty();
   // A missing row reads as the blank row: a ship with nothing on it.
   const ShipDataRow& row = DataStore::first(ships::gDataStore.shipRows);

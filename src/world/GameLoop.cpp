@@ -1,5 +1,6 @@
 #include "world/GameLoop.h"
 
+#include "combat/ShipBattle.h"
 #include "data/Database.h"
 #include "pilots/NewCaptain.h"
 #include "platform/Console.h"
@@ -9,6 +10,7 @@
 #include "world/Globals.h"
 #include "world/MainMenu.h"
 #include "world/PlanetOrbit.h"
+#include "world/PlayerDatabase.h"
 #include "world/TravelLists.h"
 #include "world/World.h"
 
@@ -18,6 +20,12 @@
 #include <string>
 
 namespace {
+// The result of the battle or the orbit of the trip being made: "Won",
+// "Destroyed", "Used Clone", ... ; empty when the trip met neither.
+std::string battleResult;
+
+
+
 // "2) Continue Game": tests the save file for a saved player and says what
 // it found. The main menu shows again after it, since loading a saved game
 // is not part of the game yet.
@@ -44,28 +52,21 @@ void continueGame()
 
 
 // "1) Show planets within 50LY": the planet slots, a pick and the trip.
-// Returns true when the captain died there and the game is over.
-bool travelToPlanet()
+void travelToPlanet()
 {
   gWorld.createPlanetSlots();
   gWorld.fillPlanetSlots();
   gWorld.lastChoice = pickPlanetToVisit(world::gMenu, gWorld.nearbyPlanets, gPlayer);
   console::clear();
-  std::string result;
   if(gWorld.lastChoice != -1) {
     const Planet& slot = gWorld.nearbyPlanets[static_cast<std::size_t>(gWorld.lastChoice)];
-    // On the way a ship may be met; a battle there is not part of the game yet.
+    // On the way a ship may be met; otherwise the ship orbits the planet.
     if(rollEncounter(slot.encounterLevel))
-      printMsg(2001);
+      battleResult = runShipBattle(nullptr, gWorld);
     else
-      result = orbitPlanet(gWorld, slot.getId() - 1, slot.encounterLevel);
+      battleResult = orbitPlanet(gWorld, slot.getId() - 1, slot.encounterLevel);
   }
   gWorld.nearbyPlanets.clear();
-  if(result == "Destroyed") {
-    console::pause();
-    return true;
-  }
-  return false;
 }
 
 
@@ -78,9 +79,11 @@ void travelToStation()
   gWorld.lastChoice = pickStationToVisit(world::gMenu, gWorld.nearbyStations, gPlayer, gWorld);
   console::clear();
   if(gWorld.lastChoice != -1) {
-    // A battle on the way or the station visit come later.
-    rollEncounter(gWorld.stations[gWorld.lastChoice].encounterLevel);
-    printMsg(2001);
+    // A ship may be met on the way; the station visit comes later.
+    if(rollEncounter(gWorld.stations[gWorld.lastChoice].encounterLevel))
+      battleResult = runShipBattle(nullptr, gWorld);
+    else
+      printMsg(2001);
   }
   gWorld.nearbyStations.clear();
 }
@@ -93,21 +96,23 @@ void runGameLoop()
   for(;;) {
     int pendingChoice = chooseGameMenuOption(mainmenu::gMenu);
     console::clear();
+    battleResult.clear();
     switch(pendingChoice) {
       case 1:
-        if(travelToPlanet())
-          return;
+        travelToPlanet();
         break;
       case 2:
         travelToStation();
         break;
       case 3:
-        // Ships are found by the player's own movement initiative; fighting
-        // them is not part of the game yet.
+        // Ships are found by the player's own movement initiative.
         if(rollEncounter(gPlayer.MInit))
-          printMsg(2001);
+          battleResult = runShipBattle(nullptr, gWorld);
         else
           std::cout << "No ships found\n";
+        break;
+      case 4:
+        browsePlayerDatabase(mainmenu::gMenu, gWorld);
         break;
       case 8:
         return;
@@ -115,6 +120,11 @@ void runGameLoop()
         // Not part of the game yet.
         printMsg(2001);
         break;
+    }
+    // The battle has printed the end of the game; the player reads it first.
+    if(battleResult == "Destroyed") {
+      console::pause();
+      return;
     }
   }
 }

@@ -127,6 +127,25 @@ TEST(Ship, LoadedFromANumberWithoutARowIsBlankAndTheGameGoesOn)
     EXPECT_EQ(ship.countHardpoints(kind), 0);
 }
 
+// Ship number 0 would read the whole table and take its first row.
+TEST(Ship, LoadedFromNumberZeroIsBlankThoughTheTableHasRows)
+{
+  TempDir dir;
+  makeShipDb();
+  for(int id : {0, -1}) {
+    SCOPED_TRACE(id);
+    Ship ship;
+    ASSERT_TRUE(ship.loadFromShipData(2));
+    EXPECT_FALSE(ship.loadFromShipData(id));
+    EXPECT_EQ(ship.Name, "");
+    EXPECT_EQ(ship.MHPoints, 0.f);
+    for(int kind = 1; kind <= 5; ++kind)
+      EXPECT_EQ(ship.countHardpoints(kind), 0);
+  }
+}
+
+
+
 TEST(Ship, CopiesDeeply)
 {
   Ship source;

@@ -77,7 +77,8 @@ TEST_F(PlanetOrbit, HailBeltsAndInformationRepeatUntilThePlayerLeaves)
   EXPECT_NE(out.find("MSG67\n"), std::string::npos);
   EXPECT_NE(out.find("MSG80\n"), std::string::npos);
   EXPECT_EQ(occurrences(out, "Planet 1's Status\n"), 2) << "the information screen twice";
-  EXPECT_EQ(occurrences(out, "MSG2001\n"), 3) << "the hail's \"Nothing\" and the belts twice";
+  EXPECT_EQ(occurrences(out, "MSG2001\n"), 1) << "the hail's \"Nothing\"";
+  EXPECT_EQ(occurrences(out, "MSG2034\nMSG2036\n"), 2) << "the belt list twice, with no belt to pick";
 }
 
 
