@@ -50,6 +50,6 @@ INSERT INTO Equipment_Data VALUES (118, 'Nanite Spore Battery', 'A capital world
 
 -- Clones: a stored clone revives the captain after his ship is destroyed.
 -- The better the clone, the less experience the captain loses.
-INSERT INTO Equipment_Data VALUES (201, 'Grade C Clone', 'A basic clone grown in weeks; the captain wakes with gaps in his memory (12% of his experience is lost).', 'Clone', 'Talirath', 0, 0.0, 0.0, 0.0, 'null', 0.0, 0.0, 0, 20.0, 300, 60, 40, 0, 0, 0, 0, 0, '12% experience loss', 0);
+INSERT INTO Equipment_Data VALUES (201, 'Grade C Clone', 'A basic clone grown in weeks; the captain wakes with gaps in his memory (12% of his experience is lost).', 'Clone', 'Talirath', 0, 0.0, 0.0, 0.0, 'null', 0.0, 0.0, 0, 20.0, 80, 30, 20, 0, 0, 0, 0, 0, '12% experience loss', 0);
 INSERT INTO Equipment_Data VALUES (202, 'Grade B Clone', 'A clone grown with a full memory imprint; some recent experience is lost (10%).', 'Clone', 'Talirath', 0, 0.0, 0.0, 0.0, 'null', 0.0, 0.0, 0, 25.0, 1000, 180, 120, 80, 0, 0, 0, 0, '10% experience loss', 0);
 INSERT INTO Equipment_Data VALUES (203, 'Grade A Clone', 'A Talirath clone with a continuous memory link; the captain loses little (7% of his experience).', 'Clone', 'Talirath', 0, 0.0, 0.0, 0.0, 'null', 0.0, 0.0, 0, 30.0, 3000, 500, 400, 250, 100, 30, 0, 0, '7% experience loss', 0);
