@@ -5,6 +5,7 @@
 #include "pilots/NewCaptain.h"
 #include "platform/Console.h"
 #include "platform/Random.h"
+#include "saves/SaveGame.h"
 #include "stations/CloneFacility.h"
 #include "stations/StationVisit.h"
 #include "ui/Menu.h"
@@ -28,27 +29,29 @@ std::string battleResult;
 
 
 
-// "2) Continue Game": tests the save file for a saved player and says what
-// it found. The main menu shows again after it, since loading a saved game
-// is not part of the game yet.
-void continueGame()
+// "2) Continue Game": tests the save file for a saved player and loads it.
+// True when the game was loaded and the game loop is to run on it; a file
+// without a save, one that cannot be read and a load that failed all lead
+// back to the main menu with the game as it was.
+bool continueGame()
 {
   bool failed = false;
   gSaveProbeDatabase.openSaveDatabase(failed);
   if(failed) {
     printMsg(2018);
     clearScreen(true);
-    return;
+    return false;
   }
   int players = gSaveProbeDatabase.countRows(failed, "Player_Data");
+  gSaveProbeDatabase.close(failed);
   if(failed)
     printMsg(2018);
   else if(players == 0)
     printMsg(2017);
   else
-    printMsg(2001);
+    return loadGame(gWorld);
   clearScreen(true);
-  gSaveProbeDatabase.close(failed);
+  return false;
 }
 
 
@@ -144,14 +147,13 @@ void runGameLoop()
       case 4:
         browsePlayerDatabase(mainmenu::gMenu, gWorld);
         break;
+      case 6:
+        saveGame(gWorld);
+        break;
       case 8:
         return;
       case REVIVAL_STEP:
         runRevivalStep(gWorld, gPlayer);
-        break;
-      default:
-        // Not part of the game yet.
-        printMsg(2001);
         break;
     }
     // The battle has printed the end of the game; the player reads it first.
@@ -191,7 +193,8 @@ int runGame()
       gWorld.generatePlanets();
       break;
     }
-    continueGame();
+    if(continueGame())
+      break;
   }
   runGameLoop();
   return 0;
