@@ -2,8 +2,10 @@
 // come from KD_AUTOPLAY_SEED and KD_AUTOPLAY_TURNS (CTest sets them, one
 // case per seed), KD_AUTOPLAY_SECONDS bounds its time and
 // KD_AUTOPLAY_TRANSCRIPT names a file for every screen and answer. A failing
-// session leaves its replay under build/autoplay-failures/.
+// session leaves its replay under build/autoplay-failures/; a kept one is
+// played again by KD_AUTOPLAY_REPLAY.
 
+#include "autoplay/Replay.h"
 #include "autoplay/Session.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -52,11 +55,28 @@ TEST(Autoplay, PlaysASessionWithoutAFault)
   fs::path file = folder / ("seed-" + std::to_string(config.seed) + ".txt");
   std::vector<std::string> notes = {"autoplay seed " + std::to_string(config.seed)};
   notes.insert(notes.end(), result.faults.begin(), result.faults.end());
-  std::ofstream(file, std::ios::binary) << formatReplay(result, notes);
+  std::ofstream(file, std::ios::binary) << formatReplay(result.runs, notes);
   std::string faults;
   for(const std::string& line : result.faults)
     faults += line + "\n";
   ADD_FAILURE() << faults << "replay: " << file.string() << "\nthe last screens:\n" << result.lastScreens;
+}
+
+// A kept session (KD_AUTOPLAY_REPLAY names its file) plays again without a
+// fault: the fault it was kept for stays mended.
+TEST(Autoplay, ReplaysAKeptSessionWithoutAFault)
+{
+  const char* file = std::getenv("KD_AUTOPLAY_REPLAY");
+  if(!file || !*file)
+    GTEST_SKIP() << "KD_AUTOPLAY_REPLAY names no file";
+  std::ifstream in(file, std::ios::binary);
+  ASSERT_TRUE(in) << file;
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<RecordedRun> runs;
+  std::string problem = parseReplay(text, runs);
+  ASSERT_EQ(problem, "") << file;
+  for(const std::string& fault : replayRuns(runs, 90))
+    ADD_FAILURE() << fault;
 }
 
 }

@@ -71,6 +71,7 @@ std::vector<GoalDef> makeGoals()
       printed("successfully transfered to your ship")},
     {"buy a mining laser", false, both(printed("Mining Laser"), offered("Yes")),
       both(printed("Mining Laser"), message(2007))},
+    {"buy a clone", false, offered("Grade C Clone"), both(printed("Clone"), message(2007))},
     {"mine an asteroid", true, offered("Mine targeted asteroid"), message(2031)},
     {"take a mission", true, printed("currently available missions"), listsATakenMission},
     {"turn in a mission", false, listsATakenMission,

@@ -1,6 +1,7 @@
 #include "autoplay/Session.h"
 
 #include "autoplay/GameProcess.h"
+#include "autoplay/RunChecks.h"
 #include "autoplay/Goals.h"
 #include "autoplay/SaveDump.h"
 #include "autoplay/Screen.h"
@@ -31,14 +32,6 @@ constexpr int SAME_SCREEN_LIMIT = 50;
 // What the session is doing at the game menu besides playing.
 enum class Step { ReadInfo, Save, Quit };
 
-std::string readFile(const fs::path& file)
-{
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The first line where two texts differ, for a report.
 std::string firstDifference(const std::string& before, const std::string& after)
 {
@@ -60,7 +53,6 @@ std::string firstDifference(const std::string& before, const std::string& after)
 class Session {
 public:
   explicit Session(const SessionConfig& config);
-  ~Session();
   SessionResult run();
 
 private:
@@ -71,7 +63,7 @@ private:
   std::string atGameMenu(const Screen& screen, const ScreenKind* kind);
   std::string atInformation(const Screen& screen, const ScreenKind* kind);
   void afterSave(const Screen& screen);
-  void checkRunEnd(const GameProcess& game);
+  void endRun(const GameProcess& game);
   void keep(const Screen& screen, const std::string& answer);
   void note(const std::string& text);
   void readShipCondition(const Screen& screen, const ScreenKind* kind);
@@ -83,7 +75,7 @@ private:
   SessionResult result;
   GoalTracker goals;
   Strategy strategy;
-  fs::path folder;
+  GameFolder folder;
   Clock::time_point start;
 
   std::deque<std::string> recent;      // the last screens and answers
@@ -111,22 +103,8 @@ private:
 Session::Session(const SessionConfig& sessionConfig)
   : config(sessionConfig), strategy(sessionConfig.seed), start(Clock::now())
 {
-  std::string pattern = (fs::temp_directory_path() / "kd_autoplay.XXXXXX").string();
-  if(!mkdtemp(pattern.data()))
-    throw std::runtime_error("no temporary folder for the session");
-  folder = pattern;
-  for(const char* file : {"kdDatabase.sqlite", "kdSave.sqlite"})
-    fs::copy_file(fs::path(KD_BUILD_DIR) / file, folder / file);
   if(!config.transcript.empty())
     transcript.open(config.transcript, std::ios::binary);
-}
-
-
-
-Session::~Session()
-{
-  std::error_code ignored;
-  fs::remove_all(folder, ignored);
 }
 
 
@@ -157,7 +135,7 @@ bool Session::playRun()
   capturing = false;
   staying = 0;
   condition.reset();
-  GameProcess game(folder, config.seed);
+  GameProcess game(folder.path(), config.seed);
   for(;;) {
     std::string printed;
     GameProcess::Wait wait = game.readScreen(printed, config.screenSeconds);
@@ -171,7 +149,7 @@ bool Session::playRun()
     goals.observe(screen, result.turns);
     if(wait == GameProcess::Wait::Exited) {
       keep(screen, "<the game ended>");
-      checkRunEnd(game);
+      endRun(game);
       if(!quitting && result.faults.empty())
         note("the game ended by itself (turn " + std::to_string(result.turns) + ")");
       return result.faults.empty();
@@ -294,7 +272,7 @@ void Session::afterSave(const Screen& screen)
     return;
   }
   goals.enable(goal::SAVE, result.turns);
-  SaveDump dump = dumpSave(folder / "kdSave.sqlite");
+  SaveDump dump = dumpSave(folder.path() / "kdSave.sqlite");
   if(!dump.error.empty()) {
     fault("the save file cannot be read after saving: " + dump.error);
     return;
@@ -317,18 +295,10 @@ void Session::afterSave(const Screen& screen)
 
 
 
-void Session::checkRunEnd(const GameProcess& game)
+void Session::endRun(const GameProcess& game)
 {
-  if(game.exitCode() != 0)
-    fault("the game ended with status " + std::to_string(game.exitCode()) + " (a crash when -1)");
-  if(!game.errors().empty())
-    fault("the game wrote to standard error:\n" + game.errors());
-  fs::path log = folder / "KD_Log.txt";
-  std::string reports = readFile(log);
-  if(!reports.empty())
-    fault("KD_Log.txt holds a problem report:\n" + reports);
-  std::error_code ignored;
-  fs::remove(log, ignored);
+  for(const std::string& text : checkRunEnd(game, folder.path()))
+    fault(text);
   if(quitting)
     comparePending = continueNext;
   else {
@@ -411,20 +381,4 @@ SessionResult playSession(const SessionConfig& config)
 {
   Session session(config);
   return session.run();
-}
-
-
-
-std::string formatReplay(const SessionResult& result, const std::vector<std::string>& notes)
-{
-  std::string text;
-  for(const std::string& note : notes) {
-    std::istringstream lines(note);
-    for(std::string line; std::getline(lines, line);)
-      text += "# " + line + "\n";
-  }
-  for(const RecordedRun& run : result.runs)
-    text += "seed " + std::to_string(run.seed) + "\nanswers " + std::to_string(run.answers.size()) + "\n"
-      + run.answers + "\n";
-  return text;
 }

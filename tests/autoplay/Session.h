@@ -45,7 +45,3 @@ struct SessionResult {
 };
 
 SessionResult playSession(const SessionConfig& config);
-
-// The session's replay as a case file: "# note" lines, then per run
-// "seed N", "answers K", K bytes of answers and a line end.
-std::string formatReplay(const SessionResult& result, const std::vector<std::string>& notes);

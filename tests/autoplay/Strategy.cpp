@@ -14,6 +14,7 @@ const char LASER[] = "buy a mining laser";
 const char MINE[] = "mine an asteroid";
 const char TAKE[] = "take a mission";
 const char TURN_IN[] = "turn in a mission";
+const char CLONE[] = "buy a clone";
 // Not a goal: the preference holds while the captain's ship is damaged.
 const char DAMAGED[] = "ship damaged";
 
@@ -66,7 +67,9 @@ std::vector<ScreenKind> makeKinds()
       {"Earth Alliance", 1.5}, {"Bar", 0.3}, {"Casino", 0.3},
       {"Station Emporium", 8, TRADE}, {"Station Emporium", 8, LASER}, {"Store an item", 8, STORE},
       {"Get an item from storage", 8, RETRIEVE}, {"Bounty Office", 5, TAKE}, {"Earth Alliance", 5, TAKE},
-      {"Bounty Office", 5, TURN_IN}, {"Earth Alliance", 5, TURN_IN}, {"Repair Docks", 12, DAMAGED}}},
+      {"Bounty Office", 5, TURN_IN}, {"Earth Alliance", 5, TURN_IN}, {"Repair Docks", 12, DAMAGED},
+      {"E-Med Facility", 3, CLONE}}},
+    {"clone facility", "Return to station menu", {{"Grade C Clone", 4, CLONE}}},
     {"class tier", "9) Back to station menu", {{"Frigate", 3}, {"Destroyer", 8, LASER}}},
     {"market section", "3) Modules", {{"Weapons", 2}, {"Weapons", 8, LASER}}},
     {"weapon kind", "Back to market menu", {{"Lasers", 2}, {"Lasers", 8, LASER}}},
