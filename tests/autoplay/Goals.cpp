@@ -35,6 +35,12 @@ Test both(Test first, Test second)
   return [first, second](const Screen& screen) { return first(screen) && second(screen); };
 }
 
+// The player's assets screen lists a stack named with text.
+Test stored(const std::string& text)
+{
+  return both(printed("'s Inventory:"), printed(text));
+}
+
 Test never()
 {
   return [](const Screen&) { return false; };
@@ -69,9 +75,8 @@ std::vector<GoalDef> makeGoals()
     {"store goods at a station", true, offered("Move a non-ship item"), printed("'s Inventory:")},
     {"retrieve goods from storage", false, offered("Get an item from storage"),
       printed("successfully transfered to your ship")},
-    {"buy a mining laser", false, both(printed("Mining Laser"), offered("Yes")),
-      both(printed("Mining Laser"), message(2007))},
-    {"buy a clone", false, offered("Grade C Clone"), both(printed("Clone"), message(2007))},
+    {"buy a mining laser", false, both(printed("Mining Laser"), offered("Yes")), stored("Mining Laser")},
+    {"buy a clone", false, offered("Grade C Clone"), stored("Clone")},
     {"mine an asteroid", true, offered("Mine targeted asteroid"), message(2031)},
     {"take a mission", true, printed("currently available missions"), listsATakenMission},
     {"turn in a mission", false, listsATakenMission,
