@@ -33,7 +33,8 @@ std::vector<ScreenKind> makeKinds()
       {"Seach for ships", 6, goal::WIN_BATTLE}, {"Show planets", 4, HAIL}, {"Show planets", 4, BOMB},
       {"Show planets", 4, MINE}, {"Show stations", 4, TRADE}, {"Show stations", 4, STORE},
       {"Show stations", 4, RETRIEVE}, {"Show stations", 4, TAKE}, {"Show stations", 4, TURN_IN},
-      {"Ship Status", 6, goal::INFO_SCREENS}}},
+      {"Ship Status", 6, goal::INFO_SCREENS},
+      {"Show stations", 12, DAMAGED}, {"Seach for ships", 0.1, DAMAGED}, {"Show planets", 0.3, DAMAGED}}},
     {"main menu", "2) Continue Game", {}},
     {"starting ship", "Choose your starting ship", {}},
     {"starting weapon", "Choose the ", {}},
@@ -56,7 +57,8 @@ std::vector<ScreenKind> makeKinds()
     {"move direction", "1) Up", {{"Return to menu", 2}}},
     {"orbit", "1) Hail the planet", {
       {"Hail the planet", 2}, {"Search for astroid belts", 2}, {"Attack planet", 0.3},
-      {"Hail the planet", 8, HAIL}, {"Attack planet", 6, BOMB}, {"Search for astroid belts", 8, MINE}}},
+      {"Hail the planet", 8, HAIL}, {"Attack planet", 20, BOMB}, {"Search for astroid belts", 8, MINE},
+      {"Attack planet", 0.1, DAMAGED}}},
     {"planet hail", "1) Ask for Information", {}},
     {"belt", "1) Scan nearby asteroids", {
       {"Scan nearby asteroids", 3}, {"Target an asteroid", 4}, {"Move the ship", 1}}},
@@ -152,17 +154,22 @@ std::string Strategy::answer(const Screen& screen, const ScreenKind* kind, const
 
 double Strategy::weightOf(const Option& option, const ScreenKind* kind, const GoalTracker& goals, int staying) const
 {
-  double weight = 1;
-  bool preferred = false;
+  // The strongest preference of 1 or more that applies, times every one
+  // below 1 that applies.
+  double favour = 1;
+  double damping = 1;
   if(kind)
     for(const Preference& preference : kind->preferences) {
       bool applies = preference.goal == nullptr
         || (preference.goal == DAMAGED ? isDamaged : !goals.isDone(preference.goal));
-      if(applies && option.text.find(preference.option) != std::string::npos) {
-        weight = preferred ? std::max(weight, preference.weight) : preference.weight;
-        preferred = true;
-      }
+      if(!applies || option.text.find(preference.option) == std::string::npos)
+        continue;
+      if(preference.weight >= 1)
+        favour = std::max(favour, preference.weight);
+      else
+        damping *= preference.weight;
     }
+  double weight = favour * damping;
   for(const char* word : LEAVING_WORDS)
     if(option.text.find(word) != std::string::npos)
       weight *= 1 + staying / 20.0;

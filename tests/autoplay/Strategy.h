@@ -18,9 +18,11 @@
 // The captain's name, the answer to the name question.
 inline constexpr const char* CAPTAIN = "Autopilot";
 
+// An option takes the strongest of its preferences of 1 or more, times
+// each of those below 1.
 struct Preference {
   const char* option;          // a word of the option's text
-  double weight;               // relative to 1
+  double weight;               // relative to 1; below 1 holds the option back
   const char* goal = nullptr;  // only until this goal is done; nullptr = always
 };
 
