@@ -9,6 +9,7 @@
 #include "autoplay/Session.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -60,6 +61,26 @@ TEST(Autoplay, PlaysASessionWithoutAFault)
   for(const std::string& line : result.faults)
     faults += line + "\n";
   ADD_FAILURE() << faults << "replay: " << file.string() << "\nthe last screens:\n" << result.lastScreens;
+}
+
+// The session's own check: a save changed between the quit and the
+// continue must show as a difference, or a real one would pass unseen.
+TEST(Autoplay, NoticesASaveChangedBetweenQuitAndContinue)
+{
+  SessionConfig config;
+  config.seed = 3;
+  config.turns = 12;
+  config.saveTurns = {4};
+  config.beforeContinue = [](const fs::path& folder) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "kdSave.sqlite").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "UPDATE Player_Data SET Rank = 'Tampered'", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  };
+  SessionResult result = playSession(config);
+  ASSERT_FALSE(result.faults.empty()) << result.goals;
+  EXPECT_NE(result.faults.front().find("information screens differ"), std::string::npos) << result.faults.front();
+  EXPECT_NE(result.faults.front().find("Tampered"), std::string::npos) << result.faults.front();
 }
 
 // A kept session (KD_AUTOPLAY_REPLAY names its file) plays again without a

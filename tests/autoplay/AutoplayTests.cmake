@@ -29,6 +29,10 @@ foreach(seed IN LISTS seeds)
     ENVIRONMENT "KD_AUTOPLAY_SEED=${seed};KD_AUTOPLAY_TURNS=${turns}")
 endforeach()
 
+# The session's own checks, on a short session.
+add_test(autoplay.checks "${KD_AUTOPLAY}" --gtest_filter=Autoplay.NoticesA*)
+set_tests_properties(autoplay.checks PROPERTIES LABELS autoplay TIMEOUT 300 COST 10)
+
 # Every kept session under cases/ replays as "autoplay.replay.<name>".
 file(GLOB kept "${KD_AUTOPLAY_CASE_FOLDER}/*.txt")
 foreach(file IN LISTS kept)

@@ -56,6 +56,18 @@ bool earnedResource(const Screen& screen)
   return std::regex_search(screen.printed, rewardLine);
 }
 
+// A battle won: the reward table of a ship battle, or that of a planetary
+// battle paying something (a retreat from a planet shows the table too, all
+// nothing).
+bool wonBattle(const Screen& screen)
+{
+  static const std::regex combatExperience("Combat EXP: [-0-9.]+ -> [-0-9.]+\\(\\+0*[1-9][0-9]*");
+  if(screen.printed.find("Reward Name:") == std::string::npos)
+    return false;
+  return screen.printed.find("Frigate Kills: ") != std::string::npos || earnedResource(screen)
+    || std::regex_search(screen.printed, combatExperience);
+}
+
 // The evaluation list names at least one mission besides "0) Cancel".
 bool listsATakenMission(const Screen& screen)
 {
@@ -66,9 +78,10 @@ std::vector<GoalDef> makeGoals()
 {
   return {
     {"hail a planet", true, offered("Hail the planet"), offered("Ask for Information")},
-    {goal::WIN_BATTLE, true, offered("Attack Targeted Ship"), printed("Frigate Kills: ")},
+    {goal::WIN_BATTLE, true, either(offered("Attack Targeted Ship"), offered("Attack Shield")), wonBattle},
+    {"win a ship battle", false, offered("Attack Targeted Ship"), printed("Frigate Kills: ")},
     {goal::EARN, true, either(offered("Attack Targeted Ship"), offered("Station Emporium")),
-      either(earnedResource, either(printed("Sale of "), message(2033)))},
+      either(either(earnedResource, printed("Sale of ")), either(message(2013), message(2015)))},
     {"retreat from a battle", false, offered("Retreat"), printed("No rewards")},
     {"bomb a planet", true, offered("Launch bombs"), offered("Fire all bombs")},
     {"trade at a station", true, offered("Station Emporium"), either(message(2007), printed("Sale of "))},

@@ -28,7 +28,7 @@ inline constexpr const char* INFO_SCREENS = "read every information screen";
 inline constexpr const char* SAVE = "save the game";
 inline constexpr const char* CONTINUE = "continue the saved game";
 inline constexpr const char* EARN = "earn a resource";
-inline constexpr const char* WIN_BATTLE = "win a ship battle";
+inline constexpr const char* WIN_BATTLE = "win a battle";
 }
 
 class GoalTracker {

@@ -84,6 +84,21 @@ TEST(AutoplayStrategy, AnswersAnUnknownScreenFromItsOptionsOrItsQuestion)
   }
 }
 
+TEST(AutoplayStrategy, MovesNoFartherThanTheEnginesHaveLeft)
+{
+  Strategy strategy(5);
+  GoalTracker goals;
+  Screen directions = parseScreen("Sir, we have 3 Kilometers left to move before the engines need to be recharged."
+    "  Which direction do you want to go?\n1) Up \n2) Forward\n7) Return to Battle\n> ");
+  Screen distance = parseScreen("How many kilometers do you want to move?\n> ");
+  std::set<std::string> answers;
+  for(int i = 0; i < 100; ++i) {
+    strategy.answer(directions, recognise(directions), goals, 0, {});
+    answers.insert(strategy.answer(distance, recognise(distance), goals, 0, {}));
+  }
+  EXPECT_EQ(answers, (std::set<std::string>{"0", "1", "2", "3"}));
+}
+
 TEST(AutoplayStrategy, LongAwayFromTheGameMenuItLeavesMoreOften)
 {
   Screen screen = parseScreen("1) Look around\n2) Look again\n3) Leave\n>");

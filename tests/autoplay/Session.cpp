@@ -5,6 +5,7 @@
 #include "autoplay/Goals.h"
 #include "autoplay/SaveDump.h"
 #include "autoplay/Screen.h"
+#include "autoplay/ResourceLedger.h"
 #include "autoplay/ShipCondition.h"
 #include "autoplay/Strategy.h"
 #include "support/GameRun.h"
@@ -81,6 +82,7 @@ private:
   std::deque<std::string> recent;      // the last screens and answers
   std::ofstream transcript;            // every screen and answer, when asked for
   ShipCondition condition;             // the captain's ship as last seen
+  ResourceLedger resources;            // the captain's resources as last seen
   std::deque<Step> plan;               // steps queued for the game menu
   std::size_t nextSaveTurn = 0;        // index into config.saveTurns
   bool quitting = false;               // the session asked the game to end
@@ -135,6 +137,7 @@ bool Session::playRun()
   capturing = false;
   staying = 0;
   condition.reset();
+  resources = ResourceLedger();
   GameProcess game(folder.path(), config.seed);
   for(;;) {
     std::string printed;
@@ -147,6 +150,8 @@ bool Session::playRun()
     }
     Screen screen = parseScreen(printed);
     goals.observe(screen, result.turns);
+    if(resources.read(screen.printed))
+      goals.complete(goal::EARN);
     if(wait == GameProcess::Wait::Exited) {
       keep(screen, "<the game ended>");
       endRun(game);
@@ -299,8 +304,11 @@ void Session::endRun(const GameProcess& game)
 {
   for(const std::string& text : checkRunEnd(game, folder.path()))
     fault(text);
-  if(quitting)
+  if(quitting) {
     comparePending = continueNext;
+    if(continueNext && config.beforeContinue)
+      config.beforeContinue(folder.path());
+  }
   else {
     // The game ended by itself (the captain died): go on from the last
     // save when there is one.
@@ -325,9 +333,13 @@ void Session::keep(const Screen& screen, const std::string& answer)
 void Session::readShipCondition(const Screen& screen, const ScreenKind* kind)
 {
   condition.read(screen.printed);
-  // The repair docks offer a repair only for a damaged ship.
+  // The repair docks offer a repair only for a damaged ship; one the
+  // captain cannot pay for is put off.
   if(kind && std::string(kind->name) == "repair docks" && !screen.offers("Repair"))
     condition.reset();
+  for(int unpaid : {2014, 2024})
+    if(screen.printed.find(shippedMessage(unpaid)) != std::string::npos)
+      condition.acceptDamage();
   strategy.setDanger(condition.inDanger());
   strategy.setDamaged(condition.isDamaged());
 }

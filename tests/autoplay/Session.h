@@ -14,6 +14,8 @@
 //   - a required goal was possible but never done (no battle won, no
 //     resource earned...).
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,9 @@ struct SessionConfig {
   double screenSeconds = 90;              // longest wait for one question
   std::vector<int> saveTurns = {50, 110}; // save, quit and continue there
   std::string transcript;                 // a file to write every screen and answer to ("" = none)
+  // Runs on the game's folder after a quit, before the game is continued
+  // (a test changes the save there to see the session notice it).
+  std::function<void(const std::filesystem::path&)> beforeContinue;
 };
 
 // One start of the game: its seed and every answer it was given.

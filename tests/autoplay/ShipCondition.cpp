@@ -7,7 +7,7 @@
 
 namespace {
 // Below this share of the hull the captain retreats.
-constexpr double RETREAT_SHARE = 0.4;
+constexpr double RETREAT_SHARE = 0.3;
 }
 
 
@@ -16,7 +16,10 @@ void ShipCondition::read(const std::string& printed)
 {
   const std::string captain = CAPTAIN;
   static const std::regex shipLine("^(.+)'s Ship: ");
-  static const std::regex hit("has done ([0-9.]+) damage to " + captain + "'s (hull|armor)");
+  // "X has done 8.00 damage to <captain>'s hull.", and the effects' and
+  // piercing's "<captain> has suffered 1.20 damage to their hull ...".
+  static const std::regex hit("(?:has done ([0-9.]+) damage to " + captain + "'s|^" + captain
+    + " has suffered ([0-9.]+) damage to their) (hull|armor)");
   // "<ship>'s Hull Strength: 15.00% (21.00 / 140.00)" in battle,
   // "Hull Strength:\t\t\t15.00% (21.00 / 140.00)" in the information screens.
   static const std::regex hullLine("^(.*)Hull Strength:\\s+[-0-9.]+% \\(([-0-9.]+) / ([-0-9.]+)\\)");
@@ -37,10 +40,10 @@ void ShipCondition::read(const std::string& printed)
     }
     else if(std::regex_search(line, found, hit)) {
       damaged = true;
-      if(found[2].str() == "hull") {
+      if(found[3].str() == "hull") {
         hullHit = true;
         if(hull >= 0)
-          hull -= std::stod(found[1].str());
+          hull -= std::stod(found[found[1].matched ? 1 : 2].str());
       }
     }
   }

@@ -12,6 +12,9 @@ public:
   void read(const std::string& printed);
   // Forgets everything (a new game, or a saved one continued).
   void reset();
+  // Flies on damaged (a repair it cannot pay for): the damage is no longer
+  // a reason to look for repairs, until the next hit.
+  void acceptDamage() { damaged = false; }
 
   // The hull is below the share at which the captain retreats, or, with no
   // points known, it was hit since the last reset.

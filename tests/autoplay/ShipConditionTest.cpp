@@ -31,11 +31,21 @@ TEST(AutoplayShipCondition, HitsOnTheHullBringDangerBelowTheRetreatShare)
   EXPECT_FALSE(condition.inDanger()) << "armor hits leave the hull whole";
   condition.read("Merik has done 60.00 damage to Autopilot's hull.\n");
   EXPECT_FALSE(condition.inDanger()) << "80 of 140 left";
-  condition.read("Merik has done 30.00 damage to Autopilot's hull.\n");
-  EXPECT_TRUE(condition.inDanger()) << "50 of 140 left";
+  condition.read("Autopilot has suffered 40.00 damage to their hull caused by Napalm.\n");
+  EXPECT_TRUE(condition.inDanger()) << "40 of 140 left";
   condition.read("Player Ship Information:\nHull Strength:\t\t\t100.00% (140.00 / 140.00)\n");
   EXPECT_FALSE(condition.inDanger()) << "the information screen shows it repaired";
   EXPECT_FALSE(condition.isDamaged());
+}
+
+TEST(AutoplayShipCondition, ARepairPutOffLastsUntilTheNextHit)
+{
+  ShipCondition condition;
+  condition.read("Merik has done 50.00 damage to Autopilot's armor.\n");
+  condition.acceptDamage();
+  EXPECT_FALSE(condition.isDamaged());
+  condition.read("Merik has done 5.00 damage to Autopilot's armor.\n");
+  EXPECT_TRUE(condition.isDamaged());
 }
 
 TEST(AutoplayShipCondition, WithoutAStatusAnyHullHitIsDanger)

@@ -30,13 +30,14 @@ std::vector<ScreenKind> makeKinds()
   return {
     {"game menu", "1) Show planets within 50LY", {
       {"Show planets", 3}, {"Show stations", 3}, {"Seach for ships", 2}, {"Ship Status", 1},
-      {"Seach for ships", 6, goal::WIN_BATTLE}, {"Show planets", 4, HAIL}, {"Show planets", 4, BOMB},
+      {"Seach for ships", 12, goal::WIN_BATTLE}, {"Show planets", 4, HAIL}, {"Show planets", 4, BOMB},
       {"Show planets", 4, MINE}, {"Show stations", 4, TRADE}, {"Show stations", 4, STORE},
       {"Show stations", 4, RETRIEVE}, {"Show stations", 4, TAKE}, {"Show stations", 4, TURN_IN},
       {"Ship Status", 6, goal::INFO_SCREENS},
       {"Show stations", 12, DAMAGED}, {"Seach for ships", 0.1, DAMAGED}, {"Show planets", 0.3, DAMAGED}}},
     {"main menu", "2) Continue Game", {}},
-    {"starting ship", "Choose your starting ship", {}},
+    // The sturdier frigates win more of the early battles.
+    {"starting ship", "Choose your starting ship", {{"Morgul", 3}, {"Incurses", 2}}},
     {"starting weapon", "Choose the ", {}},
     {"planet list", "planets to travel to", {{"Cancel", 0.2}}},
     {"station list", "stations to travel to", {{"Cancel", 0.2}}},
@@ -128,6 +129,7 @@ int Strategy::roll(int lowest, int highest)
 std::string Strategy::answer(const Screen& screen, const ScreenKind* kind, const GoalTracker& goals,
   int staying, const std::vector<std::string>& avoid)
 {
+  remember(screen);
   if(screen.prompt == Prompt::Text)
     return CAPTAIN;
   if(screen.prompt == Prompt::YesNo) {
@@ -185,6 +187,17 @@ double Strategy::weightOf(const Option& option, const ScreenKind* kind, const Go
 
 
 
+void Strategy::remember(const Screen& screen)
+{
+  // "Sir, we have 11 Kilometers left to move ..." on the move screens.
+  static const std::regex left("we have ([0-9]+) Kilometers left");
+  std::smatch found;
+  if(std::regex_search(screen.printed, found, left))
+    kilometersLeft = std::stoi(found[1].str());
+}
+
+
+
 std::string Strategy::answerNumber(const Screen& screen)
 {
   // A question for an amount: "... out of a total of N:", or units to buy.
@@ -195,6 +208,6 @@ std::string Strategy::answerNumber(const Screen& screen)
   if(screen.shows("How many units"))
     return std::to_string(roll(1, 2));
   if(screen.shows("How many kilometers"))
-    return std::to_string(roll(1, 10));
+    return std::to_string(roll(0, kilometersLeft));
   return "1";
 }

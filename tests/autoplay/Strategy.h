@@ -57,8 +57,10 @@ public:
 private:
   double weightOf(const Option& option, const ScreenKind* kind, const GoalTracker& goals, int staying) const;
   std::string answerNumber(const Screen& screen);
+  void remember(const Screen& screen);
 
   std::mt19937 random;
   bool inDanger = false;
   bool isDamaged = false;
+  int kilometersLeft = 0;  // what the last move screen said the engines have left
 };

@@ -1,0 +1,19 @@
+#pragma once
+
+// The captain's resources as the information screens last showed them
+// ("Player Resources:", a "Xarn:\t\t\t200" line per resource), so a
+// resource earned any way at all (loot, a sale, a contract, ore) shows as
+// a count that went up between two readings of one game.
+
+#include <map>
+#include <string>
+
+class ResourceLedger {
+public:
+  // Reads the resource lines in printed; true when one is higher than the
+  // last reading showed.
+  bool read(const std::string& printed);
+
+private:
+  std::map<std::string, long long> counts;
+};
