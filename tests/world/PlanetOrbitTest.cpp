@@ -2,9 +2,11 @@
 
 #include "platform/Random.h"
 #include "ui/Menu.h"
+#include "world/Encounter.h"
 #include "world/Globals.h"
 #include "world/World.h"
 
+#include "combat/BattleFixture.h"
 #include "combat/CombatPilots.h"
 #include "combat/PlanetBattleFixture.h"
 
@@ -147,6 +149,38 @@ TEST_F(PlanetOrbit, PlanetWipedFromOrbitLeavesThePlanetList)
       EXPECT_NE(slot.getName(), "Planet 7") << seed;
     gWorld.nearbyPlanets.clear();
   }
+}
+
+
+
+
+// A ship met in orbit is fought at once, with no orbit menu; the roll is made
+// at the level handed in (the trip slot's). A captain already past saving
+// ends that battle after its first entry, and with no clone the game is over.
+TEST(PlanetOrbitEncounter, ShipMetInOrbitIsFoughtAtTheSlotsLevel)
+{
+  BattleFixture battle;
+  execSql("kdDatabase.sqlite", ALL_MESSAGES_SQL);
+  gWorld = World{};
+  gWorld.planets.emplace_back(1, "Planet 1", "Hostile", "Adent Council", "Adent");
+  gPlayer.name = "Zed";
+  std::uint32_t seed = 1;
+  for(;; ++seed) {
+    kdSrand(seed);
+    if(rollEncounter(10))
+      break;
+  }
+  {
+    kdSrand(seed);
+    ConsoleCapture console("5\n");
+    EXPECT_EQ(orbitPlanet(gWorld, 0, 0), "No Battle") << "level 0 never meets a ship";
+  }
+  kdSrand(seed);
+  ConsoleCapture console("y\n1\n1\n1\n1\n");
+  EXPECT_EQ(orbitPlanet(gWorld, 0, 10), "Destroyed");
+  EXPECT_EQ(console.output().find("1) Hail the planet"), std::string::npos);
+  EXPECT_NE(console.output().find("Gameover...\n"), std::string::npos);
+  gWorld = World{};
 }
 
 }
