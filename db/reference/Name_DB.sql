@@ -13,11 +13,11 @@ INSERT INTO Name_DB VALUES (7, 'Tor');
 INSERT INTO Name_DB VALUES (8, 'Var');
 
 -- Roots.
-INSERT INTO Name_DB VALUES (42, 'Adan');
+INSERT INTO Name_DB VALUES (42, 'Yrrek');
 INSERT INTO Name_DB VALUES (43, 'Merik');
 INSERT INTO Name_DB VALUES (44, 'Ostran');
-INSERT INTO Name_DB VALUES (45, 'Lucan');
-INSERT INTO Name_DB VALUES (46, 'Soren');
+INSERT INTO Name_DB VALUES (45, 'Zhaal');
+INSERT INTO Name_DB VALUES (46, 'Kyvos');
 INSERT INTO Name_DB VALUES (47, 'Thal');
 
 -- Suffixes.

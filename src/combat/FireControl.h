@@ -17,7 +17,10 @@
 class Planet;
 class PlanetaryDefense;
 class PlanetaryShield;
+struct DamageType;
 struct Pilot;
+struct Ship;
+struct StatusEffect;
 
 class FireControl {
 public:
@@ -37,6 +40,28 @@ public:
   // The planetary battle fires these directly, after setting targetPlanet.
   void resolveShieldVolley(const FireSource& source, const FireTarget& target);
   void resolveBombVolley(const FireSource& source, const FireTarget& target);
+
+  // --- Damage application ---
+  // The damage type of the entry being resolved (damageType, roll in
+  // weaponDamage) acts on the target ship.
+  void applyDamageType(const FireSource& source, const FireTarget& target);
+  // damageToApply goes into the target's layers, each layer spilling what it
+  // cannot take onto the next, with a message for each. The ship's
+  // destruction is told once, by the shot that brings its hull to 0 or below.
+  void reportShipDamage(const FireSource& source, const FireTarget& target, bool defenseShot);
+  // damageToApply at the shield (which collapses for 2 turns when the damage
+  // reaches its strength), the defense (destroyed when it reaches its
+  // integrity; its maximum stays) or the population (wiped out when it
+  // reaches it).
+  void reportShieldDamage(const FireSource& source, const FireTarget& target);
+  void reportDefenseDamage(const FireSource& source, const FireTarget& target);
+  void reportPopulationDamage(const FireSource& source, const FireTarget& target);
+  // Every effect burning the target ship with turns left acts once and loses
+  // a turn; the spent ones are then removed.
+  void applyShipEffects(const FireTarget& target);
+  void applyStatusEffect(const FireTarget& target, int index);
+  // A defense's effects are only purged: nothing burns a defense.
+  void purgeDefenseEffects(const FireTarget& target);
 
 public:
   std::vector<HardpointEntry> volley;  // the entries being fired now
@@ -60,7 +85,35 @@ public:
   int placementIndex = 0;
   int placementBase[3] = {0, 0, 0};
   int placementSpread[3] = {0, 0, 0};
-};
 
-// The distance between two battle positions, rounded half up to two decimals.
-float battleDistance(int x1, int y1, int z1, int x2, int y2, int z2);
+private:
+  // What a volley at a planet hits.
+  enum class PlanetTarget { Shield, Defense, Population, DefenseShot };
+
+  // The volley: the entries of the attacker's spread the fire mode names,
+  // or the one entry of a defense's shot.
+  void buildVolley(const Ship& attacker);
+  void buildDefenseVolley();
+  void resetVolleyDamage();
+  // The volley at a ship, a pilot's or a defense's: rolled, the ship's
+  // effects run, the total spent, and bStop cleared.
+  void fireShipVolley(const FireSource& source, const FireTarget& target, bool defenseShot);
+  // The attacker's volley at a planet: built, rolled, spent on what `at`
+  // names, and the planetary shot ended (targetPlanet and bStop cleared).
+  void firePlanetVolley(const FireSource& source, const FireTarget& target, PlanetTarget at);
+  // The rolls of the volley's entries, against a ship (with the distance
+  // rules) and at a planet.
+  void rollVolleyDamage(const FireSource& source, const FireTarget& target);
+  void rollVolleyDamageAtPlanet(const FireSource& source, PlanetTarget at);
+  // Sets damageType and the damage range of an entry fired at a ship; false
+  // when the entry has no weapon to fire there.
+  bool takeRangeAtShip(const Ship& attacker, const HardpointEntry& entry);
+  // The kinds of damage type, and the effects they leave.
+  void pierce(const DamageType& type, const FireSource& source, const FireTarget& target);
+  void inflictEffect(const DamageType& type, const FireSource& source, const FireTarget& target);
+  void pulse(const DamageType& type, const FireTarget& target);
+  void burnNapalm(const FireTarget& target, StatusEffect& effect);
+  void eatWithNanites(const FireTarget& target);
+  // The planet the shield or defense under fire belongs to.
+  Planet* planetUnderFire(const FireTarget& target) const;
+};

@@ -9,6 +9,12 @@
 #include <vector>
 
 struct Opponent : Pilot {
+  // Fills the record anew for a battle: the rank of Rank_Data row rankId, the
+  // ship of Ship_Data row shipId with its hardpoints empty, a new name, no
+  // resources or reward, and nothing left of the pilot it held before
+  // (effects, EMP, cargo, spreads). The loot is read from this ship's row.
+  void generate(int rankId, int raceId, int shipId);
+
   // Fills the carried resources and the loot for the end of a battle. Xarn,
   // Rubies, Diamonds, Draconic, Uranium and Plutonium become the six costs of
   // Ship_Data row lootShipId (the opponent generator sets lootShipId to the

@@ -89,7 +89,12 @@ bool console::readInt(int& value)
 char console::readChar()
 {
   skipBlanks();
-  return static_cast<char>(std::cin.get());
+  char first = static_cast<char>(std::cin.get());
+  // The rest of the word goes with it: "yes" is one answer, and its "es"
+  // must not be taken for the answer to the next question.
+  while(std::cin.peek() != EOF && !std::isspace(std::cin.peek()))
+    std::cin.get();
+  return first;
 }
 
 

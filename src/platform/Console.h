@@ -18,8 +18,9 @@ struct InputClosed {};
 // fit in 32 bits. Throws InputClosed at the end of input.
 bool readInt(int& value);
 
-// Reads the next non-blank character; the rest of its token stays in the input
-// ("yes" answers 'y' and leaves "es"). Throws InputClosed at the end of input.
+// Reads the first character of the next token and drops the rest of that
+// token ("yes" answers 'y' and nothing more). Throws InputClosed at the end
+// of input.
 char readChar();
 
 // Reads the rest of the current line (after skipping blanks and line ends),

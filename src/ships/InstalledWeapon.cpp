@@ -62,6 +62,11 @@ void InstalledWeapon::loadRanges(const WeaponDataRow& row)
 
 bool loadWeaponDataRow(int weaponId)
 {
+  // ID 0 would read the whole table; no weapon has it, nor a number below it.
+  if(weaponId <= 0) {
+    weapons::gDataStore.weaponRows.clear();
+    return false;
+  }
   weapons::gDataStore.loadTable(weaponId, "Weapon_Data", "select from");
   return !weapons::gDataStore.weaponRows.empty();
 }

@@ -18,5 +18,5 @@ float distanceBetween(const Position& a, const Position& b)
   const float dz = difference(a.z, b.z);
   const float squares = dx * dx + dy * dy + dz * dz;
   const float d = static_cast<float>(std::sqrt(static_cast<double>(squares)));
-  return static_cast<float>(std::floor(static_cast<double>(d * 100.0f) + 0.5) / 100.0);
+  return static_cast<float>(std::floor(static_cast<double>(d) * 100.0 + 0.5) / 100.0);
 }

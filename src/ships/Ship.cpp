@@ -13,7 +13,11 @@ void Ship::modifyMCSpace(float value, const std::string& op) { applyOperationWor
 
 bool Ship::loadFromShipData(int id)
 {
-  ships::gDataStore.loadTable(id, "Ship_Data", "select from");
+  // ID 0 would read the whole table; no ship has it, nor a number below it.
+  if(id > 0)
+    ships::gDataStore.loadTable(id, "Ship_Data", "select from");
+  else
+    ships::gDataStore.shipRows.clear();
   const bool found = !ships::gDataStore.shipRows.empty();
   // A missing row reads as the blank row: a ship with nothing on it.
   const ShipDataRow& row = DataStore::first(ships::gDataStore.shipRows);
@@ -39,6 +43,9 @@ bool Ship::loadFromShipData(int id)
   SSID = -1;
   STID = -1;
   Location = "none";
+  // Every ship offers the named slots 1 to 8, so a new captain can build
+  // spreads; slot 9 stays the temporary volley.
+  Max_Weapon_Spreads = SPREAD_SLOTS;
   // The record may have held another ship: it gets exactly this row's hardpoints.
   laserBanks.clear();
   missileTurrets.clear();

@@ -26,7 +26,10 @@
 #include "ships/WeaponSlot.h"
 
 #include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Asteroid;
@@ -34,6 +37,12 @@ struct Pilot;
 
 // Spread slots 1 to 9; slot 9 is the temporary volley of every fire mode.
 constexpr int SPREAD_SLOTS = 9;
+constexpr int TEMPORARY_SPREAD = 9;
+
+// The kind text of hardpoint kind 1..5 ("laser" .. "heavy"); empty for any other number.
+const std::string& hardpointKindText(int kind);
+// The kind number 1..5 of a kind text ("mining laser" is a laser); 0 for any other text.
+int hardpointKindNumber(const std::string& kindText);
 
 struct Ship {
   float getAPoints() const { return APoints; }
@@ -63,7 +72,8 @@ struct Ship {
 
   // Builds the ship from Ship_Data row `id`: full shields, armor and hull, the
   // row's hardpoints (all empty, used counts 0), cargoUsed 0, SID id,
-  // SSID and STID -1, Location "none". Spreads, effects, EMP and cargo stay.
+  // SSID and STID -1, Location "none", the nine spread slots offered
+  // (Max_Weapon_Spreads 9). The spreads, effects, EMP and cargo stay.
   // An ID without a row gives a blank ship (no name, no stats, no hardpoints)
   // and false.
   bool loadFromShipData(int id);
@@ -86,6 +96,8 @@ struct Ship {
   bool appendHardpoint(int hardpointIndex, int weaponId, const std::string& kind);
   // The size of kind 1..5's list; 0 for any other number.
   int countHardpoints(int kind) const;
+  // Every hardpoint of kind 1..5 in list order (none for any other number).
+  std::vector<const WeaponSlot*> hardpointsOf(int kind) const;
   // The damage type of the weapon in hardpoint i of a kind; empty for an
   // index outside the list.
   std::string getLaserDamageType(int i) const;
@@ -97,6 +109,57 @@ struct Ship {
   // maximum range and the summed ore per cycle. False, with the outputs left
   // alone, when no laser bank can mine.
   bool getMiningLaserStats(int& cycleLength, int& maxRange, float& orePerCycle) const;
+
+  // --- Weapon spreads ---
+  // Slots are numbered 1 to 9; slot 9 is the temporary volley the fire modes
+  // build for each shot. A slot number outside 1..9 reads as an empty slot and
+  // changes nothing.
+
+  void appendToSpread(int slot, const std::string& weaponType, int hardpointIndex);
+  void clearSpread(int slot);
+  int getSpreadSize(int slot) const;
+  std::vector<HardpointEntry> copySpread(int slot) const;
+  // Entry i of the slot in use, kept as currentEntry; an empty entry (no
+  // kind, which fires nothing) when i or the slot in use is out of range.
+  HardpointEntry pickSpreadEntry(int i);
+  // Entry 0 of slot 9, kept as currentEntry; an empty entry when slot 9 is empty.
+  HardpointEntry pickFirstTemporaryEntry();
+  // The named slots the screens offer, kept within 0..9 (a saved game may
+  // hold any number).
+  void setMaxWeaponSpreads(int count);
+  // The hardpoint an entry names (by kind text and place in the kind's
+  // list), or null when the ship has no such hardpoint.
+  const WeaponSlot* findHardpoint(const HardpointEntry& entry) const;
+
+  // The volley builders. Each empties slot 9, fills it and sets spreadInUse
+  // to 9; a ship without a weapon of the kinds a builder uses gets an empty
+  // volley. The dice are rolled through kdRand in a fixed order.
+
+  // 1 to n draws (n: the armed lasers, missiles, rails and heavies counted by
+  // the used counts); each rolls 1..100 into the bands laser 1-24, missile
+  // 25-49, rail 50-74, heavy 75-100, passing an empty band on towards the
+  // heavy weapons. Never names a hardpoint twice.
+  void buildRandomSpread();
+  // 1 to UBH rounds, each taking one remaining bomb at random. With no bomb
+  // in use, prints message 2021 and leaves slot 9 empty.
+  void buildRandomBombSpread();
+  // Every armed bomb hold in order (bombs), or every armed laser, missile,
+  // rail and heavy hardpoint, the kinds in a random order and each kind in
+  // hardpoint order.
+  void buildAllOutSpread(bool bombs);
+  // Every armed laser bank or every armed missile turret, the kind rolled
+  // until it is one the ship has armed.
+  void buildWeaponSystemSpread();
+  // Every armed bomb hold, in order.
+  void buildBombSystemSpread();
+  // One laser or missile: up to n tries rolling 1..49 (laser 1-24, missile
+  // 25-49, an empty laser band passing on to the missiles).
+  void buildSingleWeaponSpread();
+  // One armed bomb hold picked at random.
+  void buildSingleBombSpread();
+  // Slot 9 becomes every armed hardpoint of kind 1..5, in hardpoint order;
+  // any other kind changes nothing.
+  void buildVolleyOfKind(int kind);
 
   // --- Status effects and EMP ---
 
@@ -160,6 +223,9 @@ struct Ship {
   std::vector<WeaponSlot> railgunMounts;
   std::vector<StatusEffect> statusEffects;                 // in the order added
   std::vector<InventoryItem> cargoHold;                    // in the order added
+  // The volley builders' candidates, one list per kind 1..5 at index kind - 1:
+  // the armed hardpoints not drawn yet. Work lists, meaningless between calls.
+  std::array<std::vector<HardpointEntry>, 5> aiPools;
   bool bEmp = false;           // under an EMP effect
   bool bSpreadDone = false;    // the spread editor has completed a creation
   HardpointEntry currentEntry; // the spread entry being fired now
@@ -186,8 +252,8 @@ struct Ship {
   float SG2 = 0;               // the space the ship itself takes as cargo or in storage
   float cargoUsed = 0;         // sg², brought up to date before every capacity test
   float MCSpace = 0;           // cargo capacity, sg²
-  int Max_Weapon_Spreads = 0;  // named spread slots
-  int spreadInUse = 0;         // the slot a battle fires from, 1 to 9
+  int Max_Weapon_Spreads = 0;  // named spread slots the screens offer: slots 1 to this - 1, 8 at most
+  int spreadInUse = 0;         // the slot a battle fires from, 1 to 9; 0 for none
   std::string Class;           // "Frigate", "Destroyer", "Cruiser", "Battle Cruiser", ...
   std::string Name;
   int destroyedUnits = 0;      // units destroyed by the overflow of the last store
@@ -198,6 +264,21 @@ struct Ship {
   int SID = 0;                 // the Ship_Data ID the ship was built from
 
 private:
+  // Empties slot 9 and makes it the slot in use: the start of every volley.
+  void startVolley();
+  // ULB + UMT + URM + UHWB: the weapons a volley at a ship may draw from.
+  int usedShipWeapons() const;
+  // 1 to usedShipWeapons() by one roll; 0, with no roll, when there are none.
+  int rollDrawCount();
+  // Empties and refills the candidate lists of these kinds from the armed hardpoints.
+  void fillPools(std::initializer_list<int> kinds);
+  // Moves candidate `position` of a kind's list to the end of slot 9.
+  void takeCandidate(int kind, std::size_t position);
+  // Walks the bands (kind, highest roll) in order for roll d and takes the
+  // first candidate of the band d falls in, passing an empty band's roll on
+  // to the next. False when it took nothing.
+  bool takeFromBand(int d, std::initializer_list<std::pair<int, int>> bands);
+
   // The capacity rule for n units of space `unit`: the units that may be
   // stored (0 when none), with the messages; destroyedUnits counts the rest.
   int unitsThatFit(int n, float unit, bool destroyOverflow, const std::string& name);

@@ -7,6 +7,7 @@
 #include "world/Globals.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace {
@@ -64,6 +65,15 @@ std::string damageTypeAt(const std::vector<Slot>& slots, int i)
 int sizeOf(std::size_t size)
 {
   return static_cast<int>(size);
+}
+
+
+
+template <class Slot>
+void appendViews(std::vector<const WeaponSlot*>& views, const std::vector<Slot>& slots)
+{
+  for(const Slot& slot : slots)
+    views.push_back(&slot);
 }
 }
 
@@ -126,6 +136,42 @@ int Ship::countHardpoints(int kind) const
   case 5: return sizeOf(heavyWeaponsBays.size());
   default: return 0;
   }
+}
+
+
+
+const std::string& hardpointKindText(int kind)
+{
+  static const std::array<std::string, 6> texts = {"", "laser", "missile", "bomb", "rail", "heavy"};
+  return texts[kind >= 1 && kind <= 5 ? static_cast<std::size_t>(kind) : 0];
+}
+
+
+
+int hardpointKindNumber(const std::string& kindText)
+{
+  if(kindText == "mining laser")
+    return 1;
+  for(int kind = 1; kind <= 5; ++kind)
+    if(hardpointKindText(kind) == kindText)
+      return kind;
+  return 0;
+}
+
+
+
+std::vector<const WeaponSlot*> Ship::hardpointsOf(int kind) const
+{
+  std::vector<const WeaponSlot*> views;
+  switch(kind) {
+  case 1: appendViews(views, laserBanks); break;
+  case 2: appendViews(views, missileTurrets); break;
+  case 3: appendViews(views, bombHolds); break;
+  case 4: appendViews(views, railgunMounts); break;
+  case 5: appendViews(views, heavyWeaponsBays); break;
+  default: break;
+  }
+  return views;
 }
 
 

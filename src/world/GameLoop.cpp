@@ -1,5 +1,6 @@
 #include "world/GameLoop.h"
 
+#include "combat/ShipBattle.h"
 #include "data/Database.h"
 #include "pilots/NewCaptain.h"
 #include "platform/Console.h"
@@ -16,6 +17,12 @@
 #include <iostream>
 
 namespace {
+// The result of the battle or the orbit of the trip being made: "Won",
+// "Destroyed", "Used Clone", ... ; empty when the trip met neither.
+std::string battleResult;
+
+
+
 // "2) Continue Game": tests the save file for a saved player and says what
 // it found. The main menu shows again after it, since loading a saved game
 // is not part of the game yet.
@@ -49,10 +56,11 @@ void travelToPlanet()
   gWorld.lastChoice = pickPlanetToVisit(world::gMenu, gWorld.nearbyPlanets, gPlayer);
   console::clear();
   if(gWorld.lastChoice != -1) {
-    // On the way a ship may be met; either way what happens there (a battle
-    // or the orbit) is not part of the game yet.
-    rollEncounter(gWorld.nearbyPlanets[gWorld.lastChoice].encounterLevel);
-    printMsg(2001);
+    // On the way a ship may be met; the orbit is not part of the game yet.
+    if(rollEncounter(gWorld.nearbyPlanets[gWorld.lastChoice].encounterLevel))
+      battleResult = runShipBattle(nullptr, gWorld);
+    else
+      printMsg(2001);
   }
   gWorld.nearbyPlanets.clear();
 }
@@ -67,9 +75,11 @@ void travelToStation()
   gWorld.lastChoice = pickStationToVisit(world::gMenu, gWorld.nearbyStations, gPlayer, gWorld);
   console::clear();
   if(gWorld.lastChoice != -1) {
-    // A battle on the way or the station visit come later.
-    rollEncounter(gWorld.stations[gWorld.lastChoice].encounterLevel);
-    printMsg(2001);
+    // A ship may be met on the way; the station visit comes later.
+    if(rollEncounter(gWorld.stations[gWorld.lastChoice].encounterLevel))
+      battleResult = runShipBattle(nullptr, gWorld);
+    else
+      printMsg(2001);
   }
   gWorld.nearbyStations.clear();
 }
@@ -82,6 +92,7 @@ void runGameLoop()
   for(;;) {
     int pendingChoice = chooseGameMenuOption(mainmenu::gMenu);
     console::clear();
+    battleResult.clear();
     switch(pendingChoice) {
       case 1:
         travelToPlanet();
@@ -90,10 +101,9 @@ void runGameLoop()
         travelToStation();
         break;
       case 3:
-        // Ships are found by the player's own movement initiative; fighting
-        // them is not part of the game yet.
+        // Ships are found by the player's own movement initiative.
         if(rollEncounter(gPlayer.MInit))
-          printMsg(2001);
+          battleResult = runShipBattle(nullptr, gWorld);
         else
           std::cout << "No ships found\n";
         break;
@@ -103,6 +113,11 @@ void runGameLoop()
         // Not part of the game yet.
         printMsg(2001);
         break;
+    }
+    // The battle has printed the end of the game; the player reads it first.
+    if(battleResult == "Destroyed") {
+      console::pause();
+      return;
     }
   }
 }

@@ -144,6 +144,8 @@ std::vector<ContentCase> fixedCases()
     {"a missile cannot reach across most of the battle grid (about 100 km) or reaches beyond it",
       "SELECT ID, MaxTargetingDistance FROM Weapon_Data WHERE ID BETWEEN 31 AND 101"
       " AND (MaxTargetingDistance < 100 OR MaxTargetingDistance > 200)"},
+    {"a missile a new captain fits or meets misses at some distance two ships can start apart (up to 174 km)",
+      "SELECT ID, MaxTargetingDistance FROM Weapon_Data WHERE ID BETWEEN 31 AND 36 AND MaxTargetingDistance < 174"},
     {"a bomb weighs nothing, or so much that its population damage overflows",
       "SELECT ID, Weight FROM Weapon_Data WHERE ID BETWEEN 102 AND 125 AND (Weight < 1 OR Weight > 130000)"},
     {"a mining laser lies outside 7-30 (the starting lasers and other kinds cannot mine)",
@@ -238,6 +240,8 @@ std::vector<ContentCase> fixedCases()
     {"a name part is empty or has a blank (a captain's name must be one word)",
       "SELECT ID, Part FROM Name_DB WHERE (ID BETWEEN 42 AND 47 AND Part = '') OR instr(Part, ' ') > 0", true},
     {"a planet name is used twice", "SELECT Name FROM Planet_Names GROUP BY Name HAVING COUNT(*) > 1", true},
+    {"a planet shares its name with a ship",
+      "SELECT Name FROM Planet_Names WHERE Name IN (SELECT Name FROM Ship_Data)", true},
     {"a planet name holds a double quote or is the free-slot word \"Default\"",
       "SELECT ID, Name FROM Planet_Names WHERE instr(Name, '\"') > 0 OR Name = 'Default' OR Name = ''", true},
     {"fewer planet names than the fifteen planet slots",

@@ -20,20 +20,25 @@ TEST(GameMenuRun, ChoicesNotInTheGameYetSaySoAndReturn)
   EXPECT_TRUE(run.saveExists);
 }
 
-TEST(GameMenuRun, ASearchForShipsEitherFindsNoneOrMeetsOne)
+// Searches until one meets a ship: the battle then takes the remaining
+// answers ("3" checks the ship's status, which does not end a turn) until the
+// input runs out, and that ends the game at once.
+TEST(GameMenuRun, ASearchForShipsEitherFindsNoneOrStartsABattle)
 {
   std::string script = NEW_CAPTAIN;
   for(int i = 0; i < 12; ++i)
     script += "3\n";
   GameRun run = playGame(script + "8\n");
+  ASSERT_FALSE(run.timedOut);
   EXPECT_EQ(run.exitCode, 0);
-  int found = occurrences(run.output, shippedMessage(2001));
+  int battles = occurrences(run.output, "1) Attack Targeted Ship\n");
   int empty = occurrences(run.output, "No ships found\n");
-  EXPECT_EQ(found + empty, 12) << "every search ends one way or the other";
-  EXPECT_GT(found, 0);
+  EXPECT_GT(battles, 0) << "twelve searches meet a ship";
   EXPECT_GT(empty, 0);
-  EXPECT_EQ(occurrences(run.output, GAME_MENU), 13);
+  EXPECT_EQ(occurrences(run.output, GAME_MENU), empty + 1) << "the game menu never shows again after the battle";
 }
+
+
 
 TEST(GameMenuRun, TheSameSeedReplaysTheSameGame)
 {

@@ -55,12 +55,16 @@ TEST(Console, EndOfInputEndsTheGame)
   EXPECT_THROW(console::readLine(), console::InputClosed);
 }
 
-TEST(Console, ReadsOneCharacterAndLeavesTheRest)
+// A "yes" typed at a yes/no question used to leave "es" behind, which the
+// next menu took as an invalid answer and replaced with its default.
+TEST(Console, ReadsOneCharacterAndDropsTheRestOfItsWord)
 {
-  ConsoleCapture console("  yes\n");
+  ConsoleCapture console("  yes no\n2\n");
   EXPECT_EQ(console::readChar(), 'y');
-  EXPECT_EQ(console::readChar(), 'e');
-  EXPECT_EQ(console.remainingInput(), "s\n");
+  EXPECT_EQ(console::readChar(), 'n');
+  int value = 0;
+  EXPECT_TRUE(console::readInt(value));
+  EXPECT_EQ(value, 2);
 }
 
 TEST(Console, ReadsTheRestOfTheLineAsAName)

@@ -127,6 +127,8 @@ TEST(Hardpoints, RefuseAnInstallThatHasNoPlaceOrNoWeapon)
     {150, "rail", "the ship has no railgun mount"},
     {555, "missile", "the weapon has no row"},
     {999999, "missile", "the empty hardpoint's number is no weapon"},
+    {0, "missile", "0 names no weapon (it would read the table's first row)"},
+    {-2, "missile", "nor does a number below it"},
   };
   for(const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -155,6 +157,22 @@ TEST(Hardpoints, RestoreAnEmptyHardpointWithoutReadingTheReference)
   EXPECT_EQ(dir.read("KD_Log.txt"), "");
   EXPECT_EQ(console.output(), "");
 }
+
+// A save or a generator handing over weapon number 0 must not get the
+// table's first weapon: 0 reads the whole table.
+TEST(Hardpoints, RestoreWeaponNumberZeroAsAnEmptyHardpoint)
+{
+  TempDir dir;
+  makeShipDb();
+  Ship ship;
+  ASSERT_TRUE(ship.appendHardpoint(0, 0, "laser"));
+  ASSERT_TRUE(ship.appendHardpoint(0, 0, "missile"));
+  EXPECT_EQ(ship.laserBanks[0].weapon.getName(), "No Weapon Installed");
+  EXPECT_EQ(ship.missileTurrets[0].weapon.getName(), "No Weapon Installed");
+  EXPECT_FALSE(ship.laserBanks[0].weapon.isArmed());
+}
+
+
 
 TEST(Hardpoints, RestoreSavedWeaponsByKindText)
 {

@@ -16,6 +16,8 @@ TEST(Position, DistanceIsRoundedHalfUpToTwoDecimals)
     {{-4, 2, 7}, {1, -1, 7}, 5.83f, "negative coordinates, 5.8310"},
     {{0, 0, 0}, {13, 1, 0}, 13.04f, "just past 13"},
     {{10, 10, 10}, {0, 0, 0}, 17.32f, "the order of the points does not matter"},
+    {{0, 0, 0}, {1, 2, 2}, 3.00f, "a whole distance on three axes"},
+    {{-50, -50, -50}, {50, 50, 50}, 173.21f, "the farthest two start points"},
   };
   for(const Case& c : cases) {
     SCOPED_TRACE(c.why);

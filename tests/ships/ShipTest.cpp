@@ -89,8 +89,9 @@ TEST(Ship, LoadsItsStatsAndEmptyHardpointsFromShipData)
   EXPECT_EQ(ship.countHardpoints(3), 0);
   EXPECT_EQ(ship.countHardpoints(4), 0);
   EXPECT_EQ(ship.countHardpoints(5), 1);
+  // Every ship offers the named spread slots, a new captain's too.
+  EXPECT_EQ(ship.Max_Weapon_Spreads, 9);
   // What a load leaves alone.
-  EXPECT_EQ(ship.Max_Weapon_Spreads, 3);
   EXPECT_EQ(ship.statusEffects.size(), 1u);
   EXPECT_EQ(ship.cargoHold.size(), 1u);
 }
@@ -125,6 +126,25 @@ TEST(Ship, LoadedFromANumberWithoutARowIsBlankAndTheGameGoesOn)
   for(int kind = 1; kind <= 5; ++kind)
     EXPECT_EQ(ship.countHardpoints(kind), 0);
 }
+
+// Ship number 0 would read the whole table and take its first row.
+TEST(Ship, LoadedFromNumberZeroIsBlankThoughTheTableHasRows)
+{
+  TempDir dir;
+  makeShipDb();
+  for(int id : {0, -1}) {
+    SCOPED_TRACE(id);
+    Ship ship;
+    ASSERT_TRUE(ship.loadFromShipData(2));
+    EXPECT_FALSE(ship.loadFromShipData(id));
+    EXPECT_EQ(ship.Name, "");
+    EXPECT_EQ(ship.MHPoints, 0.f);
+    for(int kind = 1; kind <= 5; ++kind)
+      EXPECT_EQ(ship.countHardpoints(kind), 0);
+  }
+}
+
+
 
 TEST(Ship, CopiesDeeply)
 {

@@ -59,7 +59,8 @@ TEST_F(MenuFixture, ReadsYesOnlyForY)
   struct Case { const char* script; bool yes; const char* left; } cases[] = {
     {"y\n", true, "\n"},
     {"Y\n", true, "\n"},
-    {"yes\n", true, "es\n"},
+    {"yes\n", true, "\n"},
+    {"nope\n", false, "\n"},
     {"N\n", false, "\n"},
     {"n\n", false, "\n"},
     {"x\n", false, "\n"},

@@ -1,0 +1,118 @@
+#include "combat/Hails.h"
+
+#include "combat/Decisions.h"
+#include "combat/HailScreens.h"
+#include "pilots/PlayerCounters.h"
+#include "ui/Menu.h"
+#include "world/Globals.h"
+
+#include <algorithm>
+
+namespace {
+// The resources in the ransom's order, each with its counter.
+struct RansomResource {
+  std::int32_t Pilot::*held;
+  void (*change)(int, const std::string&);
+};
+const std::array<RansomResource, 9> RESOURCES{{
+  {&Pilot::Xarn, changeXarn},
+  {&Pilot::Rubies, changeRubies},
+  {&Pilot::Diamonds, changeDiamonds},
+  {&Pilot::Draconic, changeDraconic},
+  {&Pilot::Lithium, changeLithium},
+  {&Pilot::Platinum, changePlatinum},
+  {&Pilot::Uranium, changeUranium},
+  {&Pilot::Plutonium, changePlutonium},
+  {&Pilot::Nuclear_Waste, changeNuclearWaste},
+}};
+
+
+
+// The player accepted the terms: the d90 says what they cost him.
+void surrender()
+{
+  BattleState& state = gBattleState;
+  state.aiRoll3 = rollDie(90);
+  switch(surrenderTermsFor(state.aiRoll3)) {
+    case SurrenderTerms::Nothing:
+      break;
+    case SurrenderTerms::Ship:
+      clearPlayerShip(gPlayer);
+      gPlayer.setBattleStatus("Surrendered");
+      state.aiRoll4 = rollDie(25);
+      if(capturedFor(state.aiRoll4))
+        gPlayer.setBattleStatus("Captured");
+      break;
+    case SurrenderTerms::Ransom:
+      state.ransom = ransomFor(gPlayer);
+      if(askPayRansom(battle::gMenu, state.ransom))
+        payRansom(state.ransom);
+      state.ransom = {};
+      break;
+  }
+}
+}
+
+
+
+SurrenderTerms surrenderTermsFor(int d90)
+{
+  if(d90 <= 45)
+    return SurrenderTerms::Nothing;
+  if(d90 <= 83)
+    return SurrenderTerms::Ship;
+  return SurrenderTerms::Ransom;
+}
+
+
+
+bool capturedFor(int d25)
+{
+  return d25 == 1 || (d25 >= 9 && d25 <= 18) || d25 == 25;
+}
+
+
+
+std::array<int, 9> ransomFor(const Pilot& payer)
+{
+  std::array<int, 9> ransom{};
+  for(std::size_t i = 0; i < RESOURCES.size(); ++i)
+    ransom[i] = std::max(0, payer.*RESOURCES[i].held / 4);
+  return ransom;
+}
+
+
+
+void payRansom(std::array<int, 9>& ransom)
+{
+  for(std::size_t i = 0; i < RESOURCES.size(); ++i) {
+    // What he holds now caps the amount, so no resource goes below 0.
+    int amount = std::min(ransom[i], std::max(0, gPlayer.*RESOURCES[i].held));
+    if(amount > 0)
+      RESOURCES[i].change(amount, "sub");
+    ransom[i] = 0;
+  }
+}
+
+
+
+void opponentHail(Opponent& pilot)
+{
+  BattleState& state = gBattleState;
+  state.ownHullPercent = hullPercent(pilot);
+  state.playerHullPercent = hullPercent(gPlayer);
+  if(state.ownHullPercent > 75 && state.playerHullPercent > 0 && state.playerHullPercent <= 35) {
+    printMsg(2002);
+    if(chooseHailResponse(battle::gMenu) && chooseDemandResponse(battle::gMenu))
+      surrender();
+  } else if(state.ownHullPercent < 15 && state.playerHullPercent >= 30) {
+    state.aiRoll3 = rollDie(10);
+    state.aiRoll4 = rollDie(10);
+    state.aiRoll5 = rollDie(10);
+    if(state.aiRoll3 > 6 && state.aiRoll4 > 7 && state.aiRoll5 > 4) {
+      printMsg(2002);
+      if(chooseBoardingDemand(battle::gMenu))
+        pilot.setBattleStatus("Surrendered");
+    }
+  }
+}
