@@ -1,7 +1,6 @@
 #include "fuzz/CaseRunner.h"
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>

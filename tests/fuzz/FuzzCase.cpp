@@ -23,6 +23,8 @@ namespace {
 // Reads "<keyword> <whole number>" from the line at `at`, moving past it.
 bool readNumberLine(const std::string& text, size_t& at, const std::string& keyword, unsigned long long& value)
 {
+  if(at >= text.size())
+    return false;
   size_t end = text.find('\n', at);
   if(end == std::string::npos)
     end = text.size();

@@ -37,6 +37,8 @@ TEST(FuzzCase, ABrokenFileSaysWhichLineIsWrong)
     {"seed 4294967296\nanswers 0\n\n", "line 1: expected \"seed <0 to 4294967295>\""},
     {"seed -1\nanswers 0\n\n", "line 1: expected \"seed <0 to 4294967295>\""},
     {"# note\nanswers 2\n", "line 2: expected \"seed <0 to 4294967295>\""},
+    {"seed 1", "line 2: expected \"answers <byte count>\""},
+    {"seed 1\nanswers 2", "line 3: the answers do not hold 2 bytes and a line end"},
     {"seed 1\nanswer 2\n1\n", "line 2: expected \"answers <byte count>\""},
     {"seed 1\nanswers 9\n1\n", "line 3: the answers do not hold 9 bytes and a line end"},
     {"seed 1\nanswers 1\n12\n", "line 3: the answers do not hold 1 bytes and a line end"},
