@@ -7,6 +7,7 @@
 // Each run generates a fresh world from the same seed in a scratch folder
 // holding a copy of build/kdDatabase.sqlite; the belts' messages go nowhere.
 
+#include "BenchFolder.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "world/World.h"
@@ -15,20 +16,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <streambuf>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
-
-namespace {
-// Swallows what the generation prints.
-class NullBuffer : public std::streambuf {
-protected:
-  int overflow(int c) override { return c; }
-  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
-};
-}
 
 int main(int argc, char** argv)
 {
@@ -36,10 +26,7 @@ int main(int argc, char** argv)
   auto seed = static_cast<std::uint32_t>(argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 1);
   if(runs < 1)
     runs = 1;
-  fs::path folder = fs::temp_directory_path() / ("kd-universe-bench-" + std::to_string(getpid()));
-  fs::create_directories(folder);
-  fs::copy_file(fs::path(KD_BUILD_DIR) / "kdDatabase.sqlite", folder / "kdDatabase.sqlite");
-  fs::current_path(folder);
+  fs::path folder = enterScratchFolder("kd-universe-bench", {"kdDatabase.sqlite"});
 
   NullBuffer nowhere;
   std::streambuf* console = std::cout.rdbuf(&nowhere);

@@ -169,7 +169,7 @@ INSERT INTO Msg_Data VALUES (2005, 'The enemy captain demands your surrender.');
 INSERT INTO Msg_Data VALUES (2006, 'A broken signal from the enemy: they appear to offer their surrender.');
 
 -- Market purchase and delivery.
-INSERT INTO Msg_Data VALUES (2007, 'Payment received. Arranging delivery...');
+INSERT INTO Msg_Data VALUES (2007, 'Purchase complete. Your purchase awaits you in this station''s storage.');
 INSERT INTO Msg_Data VALUES (2008, 'Your purchase could not be delivered and has been refunded in full.');
 
 -- Repair docks and mission evaluation.

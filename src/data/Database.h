@@ -1,7 +1,9 @@
 #pragma once
 
-// Database: the only class that talks to SQLite. One instance holds one
-// connection and its statements; the game keeps three (see Globals.h).
+// Database: the class that talks to SQLite for the reference reads and the
+// main menu's test for a save (the saved game itself is written and read by
+// SaveFile, src/saves). One instance holds one connection and its
+// statements; the game keeps three (see Globals.h).
 //
 // No operation throws. Each takes the caller's failure flag and sets it when
 // any of its steps failed; no operation ever clears it, so a caller starts it

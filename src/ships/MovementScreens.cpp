@@ -62,5 +62,5 @@ void showDistanceToShip(const Ship& own, const Pilot& target)
 
 void showDistanceToAsteroid(const Ship& own, const Asteroid& asteroid)
 {
-  showPositions(own.position, Position{asteroid.getX(), asteroid.getY(), asteroid.getZ()});
+  showPositions(own.position, asteroid.getPosition());
 }

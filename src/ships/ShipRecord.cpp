@@ -1,5 +1,6 @@
 #include "ships/ShipRecord.h"
 
+#include "data/ReferenceRows.h"
 #include "ships/OperationWord.h"
 #include "ships/Ship.h"
 
@@ -31,4 +32,25 @@ void ShipRecord::setFromShipData(const Ship& ship)
   SG2 = ship.SG2;
   MCSpace = ship.MCSpace;
   SPoints = ship.SPoints;
+}
+
+
+
+void ShipRecord::setFromShipData(const ShipDataRow& row)
+{
+  Name = row.Name;
+  Class = row.Class;
+  MSPoints = SPoints = row.MSPoints;
+  MAPoints = APoints = row.MAPoints;
+  MHPoints = HPoints = row.MHPoints;
+  LB = row.LB;
+  MT = row.MT;
+  BH = row.BH;
+  RM = row.RM;
+  HWB = row.HWB;
+  WHP = row.WHP;
+  MInit = row.MInit;
+  TLevel = row.TLevel;
+  SG2 = row.SG2;
+  MCSpace = row.MCSpace;
 }

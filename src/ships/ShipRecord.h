@@ -8,6 +8,7 @@
 #include <string>
 
 struct Ship;
+struct ShipDataRow;
 
 struct ShipRecord {
   float getAPoints() const { return APoints; }
@@ -44,6 +45,10 @@ struct ShipRecord {
   // the points and their maxima, hardpoint counts, MInit, TLevel, SG2 and
   // MCSpace. The used counts, Max_Weapon_Spreads, SSID, STID and Location stay.
   void setFromShipData(const Ship& ship);
+  // Takes a Ship_Data row (a bought ship): name, class, full shields, armor
+  // and hull, hardpoint counts, MInit, TLevel, SG2 and MCSpace. The used
+  // counts, Max_Weapon_Spreads, SSID, STID and Location stay.
+  void setFromShipData(const ShipDataRow& row);
 
   float APoints = 0;
   int BH = 0;

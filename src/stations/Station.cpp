@@ -1,5 +1,7 @@
 #include "stations/Station.h"
 
+#include "stations/Price.h"
+
 
 
 void Station::assignFromTemplate(const StationTemplate& t)
@@ -64,7 +66,7 @@ bool Station::fitsInStorage(float space)
 
 int Station::priceOf(int cost) const
 {
-  return static_cast<int>(static_cast<float>(cost) * costMultiplier);
+  return stationPrice(cost, costMultiplier);
 }
 
 

@@ -3,6 +3,8 @@
 // One asteroid of a belt: a lump of one ore at a position in the belt, mined
 // down unit by unit until it is gone.
 
+#include "ships/Position.h"
+
 #include <string>
 
 class Asteroid {
@@ -20,6 +22,7 @@ public:
   int getX() const { return XPos; }
   int getY() const { return YPos; }
   int getZ() const { return ZPos; }
+  Position getPosition() const { return Position{XPos, YPos, ZPos}; }
 
   // "add" / "sub" / "set" on the ore left; any other word changes nothing.
   // No bound: mining removes the asteroid before it would go below 0.

@@ -5,16 +5,22 @@
 #include "pilots/NewCaptain.h"
 #include "platform/Console.h"
 #include "platform/Random.h"
+#include "saves/SaveGame.h"
+#include "stations/CloneFacility.h"
+#include "stations/StationVisit.h"
 #include "ui/Menu.h"
 #include "world/Encounter.h"
 #include "world/Globals.h"
 #include "world/MainMenu.h"
+#include "world/PlanetOrbit.h"
+#include "world/PlayerDatabase.h"
 #include "world/TravelLists.h"
 #include "world/World.h"
 
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
+#include <string>
 
 namespace {
 // The result of the battle or the orbit of the trip being made: "Won",
@@ -23,27 +29,29 @@ std::string battleResult;
 
 
 
-// "2) Continue Game": tests the save file for a saved player and says what
-// it found. The main menu shows again after it, since loading a saved game
-// is not part of the game yet.
-void continueGame()
+// "2) Continue Game": tests the save file for a saved player and loads it.
+// True when the game was loaded and the game loop is to run on it; a file
+// without a save, one that cannot be read and a load that failed all lead
+// back to the main menu with the game as it was.
+bool continueGame()
 {
   bool failed = false;
   gSaveProbeDatabase.openSaveDatabase(failed);
   if(failed) {
     printMsg(2018);
     clearScreen(true);
-    return;
+    return false;
   }
   int players = gSaveProbeDatabase.countRows(failed, "Player_Data");
+  gSaveProbeDatabase.close(failed);
   if(failed)
     printMsg(2018);
   else if(players == 0)
     printMsg(2017);
   else
-    printMsg(2001);
+    return loadGame(gWorld);
   clearScreen(true);
-  gSaveProbeDatabase.close(failed);
+  return false;
 }
 
 
@@ -56,11 +64,12 @@ void travelToPlanet()
   gWorld.lastChoice = pickPlanetToVisit(world::gMenu, gWorld.nearbyPlanets, gPlayer);
   console::clear();
   if(gWorld.lastChoice != -1) {
-    // On the way a ship may be met; the orbit is not part of the game yet.
-    if(rollEncounter(gWorld.nearbyPlanets[gWorld.lastChoice].encounterLevel))
+    const Planet& slot = gWorld.nearbyPlanets[static_cast<std::size_t>(gWorld.lastChoice)];
+    // On the way a ship may be met; otherwise the planet is orbited.
+    if(rollEncounter(slot.encounterLevel))
       battleResult = runShipBattle(nullptr, gWorld);
     else
-      printMsg(2001);
+      battleResult = orbitPlanet(gWorld, slot.getId() - 1, slot.encounterLevel);
   }
   gWorld.nearbyPlanets.clear();
 }
@@ -75,13 +84,36 @@ void travelToStation()
   gWorld.lastChoice = pickStationToVisit(world::gMenu, gWorld.nearbyStations, gPlayer, gWorld);
   console::clear();
   if(gWorld.lastChoice != -1) {
-    // A ship may be met on the way; the station visit comes later.
+    // A ship may be met on the way; without one the player docks.
     if(rollEncounter(gWorld.stations[gWorld.lastChoice].encounterLevel))
       battleResult = runShipBattle(nullptr, gWorld);
     else
-      printMsg(2001);
+      visitStation(gWorld, gWorld.lastChoice);
   }
   gWorld.nearbyStations.clear();
+}
+
+
+
+// The game menu's choice being carried out, and whether the next pass
+// carries it out without showing the menu.
+struct LoopState {
+  int pendingChoice = 0;
+  bool bSkipMenu = false;
+};
+
+// The revival step, never offered by the menu: the pass after a battle the
+// captain survived through a clone.
+constexpr int REVIVAL_STEP = 9;
+
+// What the result of a battle of this trip asks of the loop: after "Used
+// Clone" the next pass runs the revival step once.
+void actOnResult(const std::string& result, LoopState& state)
+{
+  if(result == "Used Clone") {
+    state.pendingChoice = REVIVAL_STEP;
+    state.bSkipMenu = true;
+  }
 }
 
 
@@ -89,11 +121,16 @@ void travelToStation()
 // Shows the game menu and carries out each choice until the player quits.
 void runGameLoop()
 {
+  LoopState state;
   for(;;) {
-    int pendingChoice = chooseGameMenuOption(mainmenu::gMenu);
-    console::clear();
+    if(state.bSkipMenu)
+      state.bSkipMenu = false;
+    else {
+      state.pendingChoice = chooseGameMenuOption(mainmenu::gMenu);
+      console::clear();
+    }
     battleResult.clear();
-    switch(pendingChoice) {
+    switch(state.pendingChoice) {
       case 1:
         travelToPlanet();
         break;
@@ -107,11 +144,16 @@ void runGameLoop()
         else
           std::cout << "No ships found\n";
         break;
+      case 4:
+        browsePlayerDatabase(mainmenu::gMenu, gWorld);
+        break;
+      case 6:
+        saveGame(gWorld);
+        break;
       case 8:
         return;
-      default:
-        // Not part of the game yet.
-        printMsg(2001);
+      case REVIVAL_STEP:
+        runRevivalStep(gWorld, gPlayer);
         break;
     }
     // The battle has printed the end of the game; the player reads it first.
@@ -119,6 +161,7 @@ void runGameLoop()
       console::pause();
       return;
     }
+    actOnResult(battleResult, state);
   }
 }
 }
@@ -150,7 +193,8 @@ int runGame()
       gWorld.generatePlanets();
       break;
     }
-    continueGame();
+    if(continueGame())
+      break;
   }
   runGameLoop();
   return 0;

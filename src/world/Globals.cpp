@@ -23,6 +23,12 @@ FireControl gFireControl;
 namespace mainmenu { Menu gMenu; }
 Database gSaveProbeDatabase;
 namespace mining { Menu gMenu; }
+std::vector<int> gScanOrder;
+int gMiningTarget = -1;
+int gMiningCycle = 0;
+int gMaxTargetingDistance = 0;
+float gOrePerCycle = 0;
+bool bMiningDone = false;
 namespace missions { DataStore gDataStore; }
 namespace screens { DataStore gDataStore; }
 Database gMissionBoardDatabase;

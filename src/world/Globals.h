@@ -23,6 +23,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace belts { extern DataStore gDataStore; }        // asteroid generation
 namespace battle { extern Menu gMenu; }                 // battle and fire screens
@@ -43,6 +44,16 @@ extern FireControl gFireControl;                        // every shot of a battl
 namespace mainmenu { extern Menu gMenu; }               // main and game menus
 extern Database gSaveProbeDatabase;                     // "Continue Game"'s test for a save
 namespace mining { extern Menu gMenu; }                 // asteroid mining
+// The stay in an asteroid belt; the mining screens write and read these, and
+// nothing saves them.
+extern std::vector<int> gScanOrder;     // indexes into the belt's asteroids, nearest first; every entry
+                                        // names an asteroid, so it is emptied on entering a belt and
+                                        // whenever an asteroid is mined out
+extern int gMiningTarget;               // index in the belt's asteroids of the target; -1 for none
+extern int gMiningCycle;                // the mining lasers' cycle, in seconds
+extern int gMaxTargetingDistance;       // the mining lasers' reach, km
+extern float gOrePerCycle;              // ore units one cycle cuts
+extern bool bMiningDone;                // the player has left the belt
 namespace missions { extern DataStore gDataStore; }     // mission loading
 namespace screens { extern DataStore gDataStore; }      // message texts, information screens
 extern Database gMissionBoardDatabase;                  // the mission offices' row counts

@@ -3,6 +3,7 @@
 #include "data/Messages.h"
 #include "pilots/Player.h"
 #include "platform/Random.h"
+#include "saves/SaveRows.h"
 #include "world/Faction.h"
 
 #include <algorithm>
@@ -168,6 +169,35 @@ void World::createStation(const std::string& name, Player& player)
   // without one.
   stations.back().encounterLevel = rollEncounterLevel();
   stations.back().assignFromTemplate(identity);
+}
+
+
+
+void World::restoreStation(const GeneratedStationRow& row)
+{
+  Station& station = stations.emplace_back();
+  station.id = row.ID;
+  station.name = row.Name;
+  station.affiliation = row.Affiliation;
+  station.disposition = row.Disposition;
+  station.tLevel = row.TLevel;
+  station.sLevel = row.SLevel;
+  station.modifyMaxPlayerStorageSpace("set", row.Max_Player_Storage_Space);
+  station.costMultiplier = row.Cost_Multiplier;
+  station.encounterLevel = rollEncounterLevel();
+}
+
+
+
+void World::restorePlanet(const GeneratedPlanetRow& row)
+{
+  Planet& planet = planets.emplace_back(row.ID, row.Name, row.Disposition, row.Affiliation, row.Race);
+  planet.Player_Owned = row.Player_Owned != 0;
+  planet.Is_Destroyed = row.Is_Destroyed != 0;
+  planet.EKS = row.EKS;
+  planet.Planet_Size = row.Planet_Size;
+  planet.modifyCurrentPop(row.Current_Pop, "set");
+  planet.modifyMaxPop(row.Max_Pop, "set");
 }
 
 

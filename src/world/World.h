@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+struct GeneratedPlanetRow;
+struct GeneratedStationRow;
 struct Player;
 
 class World {
@@ -32,6 +34,12 @@ public:
   // Appends a new station called name, owned by a random faction; the player
   // meets the faction (a random standing) if he has not yet.
   void createStation(const std::string& name, Player& player);
+  // Loading: appends the saved station, with a fresh encounter level drawn
+  // as a new station gets one; its storage comes from its own rows.
+  void restoreStation(const GeneratedStationRow& row);
+  // Loading: appends the saved planet; its defenses, shields and belts come
+  // from their own rows.
+  void restorePlanet(const GeneratedPlanetRow& row);
   // Leaving a station: says goodbye and writes the visited station back to
   // stations[index], the element the visit was read from.
   void departStation(int index, const Station& visited);

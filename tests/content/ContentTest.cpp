@@ -148,6 +148,10 @@ std::vector<ContentCase> fixedCases()
       "SELECT ID, MaxTargetingDistance FROM Weapon_Data WHERE ID BETWEEN 31 AND 36 AND MaxTargetingDistance < 174"},
     {"a bomb weighs nothing, or so much that its population damage overflows",
       "SELECT ID, Weight FROM Weapon_Data WHERE ID BETWEEN 102 AND 125 AND (Weight < 1 OR Weight > 130000)"},
+    // A small planet (EKS 1, size 1.8, its dice at their means) holds some
+    // 480 million; a bomb adds (7850 to 16450) x weight / 2 to its roll.
+    {"a starting bomb needs more than 20 turns, on average, to empty a small planet",
+      "SELECT ID, Weight FROM Weapon_Data WHERE ID BETWEEN 102 AND 105 AND 20 * (12150 * Weight / 2) < 482000000"},
     {"a mining laser lies outside 7-30 (the starting lasers and other kinds cannot mine)",
       "SELECT ID FROM Weapon_Data WHERE (MiningCycleLength <> 0 OR OrePerCycle <> 0) AND ID NOT BETWEEN 7 AND 30"},
     {"a mining laser lacks a cycle, a whole ore yield or a reach",

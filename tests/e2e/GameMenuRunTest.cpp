@@ -10,12 +10,16 @@ const char NEW_CAPTAIN[] = "1\nAnn\n1\n1\n31\n102\n";
 const char GAME_MENU[] = "1) Show planets within 50LY\n2) Show stations within 200LY\n3) Seach for ships\n"
   "4) Ship Status\n6) Save Game\n8) Quit\n> ";
 
-TEST(GameMenuRun, ChoicesNotInTheGameYetSaySoAndReturn)
+// Every choice of the game menu leads somewhere and back: "4) Ship Status"
+// opens the information database (left at once with 9) and "6) Save Game"
+// saves; nothing answers that it is not in the game.
+TEST(GameMenuRun, EveryChoiceIsInTheGameAndReturnsToTheMenu)
 {
-  GameRun run = playGame(std::string(NEW_CAPTAIN) + "4\n6\n8\n");
+  GameRun run = playGame(std::string(NEW_CAPTAIN) + "4\n9\n6\n8\n");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(occurrences(run.output, GAME_MENU), 3);
-  EXPECT_EQ(occurrences(run.output, shippedMessage(2001)), 2);
+  EXPECT_EQ(occurrences(run.output, shippedMessage(2001)), 0);
+  EXPECT_EQ(occurrences(run.output, "Player data saved successfully!"), 1);
   EXPECT_EQ(run.log, "");
   EXPECT_TRUE(run.saveExists);
 }

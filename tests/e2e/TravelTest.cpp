@@ -55,7 +55,7 @@ TEST(Travel, ListsFifteenPlanetsAndTwentyFiveStationsAndCancels)
 
 TEST(Travel, PicksAStationRefusesTheTripThenTakesOne)
 {
-  GameRun run = playGame(newGame + "2\n1\nn\n2\n1\ny\n8\n");
+  GameRun run = playGame(newGame + "2\n1\nn\n2\n1\ny\n10\n8\n");
   ASSERT_FALSE(run.timedOut);
   EXPECT_EQ(run.exitCode, 0);
   std::size_t at = 0;
@@ -71,6 +71,8 @@ TEST(Travel, PicksAStationRefusesTheTripThenTakesOne)
     "Technology Level:\t[0-9]+\nAffiliation:\t\t[A-Za-z ]+\nRelation Status:\t[A-Za-z]+\nCost Multiplier:\t1.00\n");
   EXPECT_TRUE(std::regex_search(run.output, known)) << run.output.substr(taken > 600 ? taken - 600 : 0, 700);
   EXPECT_EQ(occurrences(run.output, "8) Quit\n"), 3);
+  // Without a ship met on the way, the trip ends docked at the station.
+  EXPECT_NE(run.output.find("10) Depart\n", taken), std::string::npos);
   EXPECT_EQ(countReports(run.log), 0) << "no problem reported";
 }
 

@@ -7,6 +7,7 @@
 #include "world/Asteroid.h"
 
 #include "support/GameNumberFormat.h"
+#include "support/GameRun.h"
 #include "support/MessageFixture.h"
 #include "support/ScriptedRandom.h"
 
@@ -25,13 +26,6 @@ protected:
     target.position = {20, 0, 0};
   }
 
-  static int count(const std::string& text, const std::string& part)
-  {
-    int n = 0;
-    for(std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-      ++n;
-    return n;
-  }
 
   TempDir dir;
   GameNumberFormat format;
@@ -132,10 +126,10 @@ TEST_F(Movement, AmountsOutsideTheKilometresLeftAreAskedAgain)
     player.moveInBattle(target);
     EXPECT_EQ(player.position.z, 10);
     const std::string out = console.output();
-    EXPECT_EQ(count(out, "msg 38\n"), c.refusals);
-    EXPECT_EQ(count(out, "msg 36\n> "), c.refusals + 1);
-    EXPECT_EQ(count(out, "msg 37\n"), 1);
-    EXPECT_EQ(count(out, "msg 40\n"), 1);
+    EXPECT_EQ(occurrences(out, "msg 38\n"), c.refusals);
+    EXPECT_EQ(occurrences(out, "msg 36\n> "), c.refusals + 1);
+    EXPECT_EQ(occurrences(out, "msg 37\n"), 1);
+    EXPECT_EQ(occurrences(out, "msg 40\n"), 1);
   }
 }
 
@@ -145,9 +139,9 @@ TEST_F(Movement, AZeroAmountIsAcceptedAndAsksForADirectionAgain)
   player.moveInBattle(target);
   EXPECT_EQ(player.position.y, 0);
   const std::string out = console.output();
-  EXPECT_EQ(count(out, "msg 37\n"), 1);
-  EXPECT_EQ(count(out, "Sir, we have 10 Kilometers"), 2);
-  EXPECT_EQ(count(out, "msg 39\n"), 1);
+  EXPECT_EQ(occurrences(out, "msg 37\n"), 1);
+  EXPECT_EQ(occurrences(out, "Sir, we have 10 Kilometers"), 2);
+  EXPECT_EQ(occurrences(out, "msg 39\n"), 1);
 }
 
 TEST_F(Movement, AnInvalidDirectionTurnsBackWithoutSpendingTheEngines)
@@ -157,8 +151,8 @@ TEST_F(Movement, AnInvalidDirectionTurnsBackWithoutSpendingTheEngines)
   EXPECT_EQ(player.position.x + player.position.y + player.position.z, 0);
   const std::string out = console.output();
   EXPECT_NE(out.find("> msg 5\nmsg 39\n\n"), std::string::npos);
-  EXPECT_EQ(count(out, "msg 40"), 0);
-  EXPECT_EQ(count(out, "msg 36"), 0);
+  EXPECT_EQ(occurrences(out, "msg 40"), 0);
+  EXPECT_EQ(occurrences(out, "msg 36"), 0);
 }
 
 // A ship without km to spend (a negative MInit included) used to be asked

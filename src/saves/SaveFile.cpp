@@ -1,0 +1,158 @@
+#include "saves/SaveFile.h"
+
+#include "data/ProblemLog.h"
+
+namespace {
+const char LOG_FILE[] = "./KD_Log.txt";
+
+// The build's date and time, "Dec 21 2026  15:04:05", as every report carries.
+std::string buildTimestamp()
+{
+  std::string date = __DATE__;
+  if(date.size() > 4 && date[4] == ' ')
+    date.erase(4, 1);
+  return date + "  " + __TIME__;
+}
+}
+
+
+
+SaveFile::~SaveFile()
+{
+  // Closing with a transaction still open rolls it back.
+  sqlite3_close_v2(connection);
+}
+
+
+
+bool SaveFile::open()
+{
+  if(connection)
+    close();
+  if(sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    report("SQL Code 1", errorMessage(), __LINE__);
+    sqlite3_close(connection);
+    connection = nullptr;
+    return false;
+  }
+  return true;
+}
+
+
+
+bool SaveFile::close()
+{
+  if(!connection)
+    return true;
+  if(sqlite3_close(connection) != SQLITE_OK) {
+    report("SQL Code 3", errorMessage(), __LINE__);
+    return false;
+  }
+  connection = nullptr;
+  return true;
+}
+
+
+
+bool SaveFile::exec(const std::string& sql)
+{
+  if(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    report("SQL Code 2", sql + ": " + errorMessage(), __LINE__);
+    return false;
+  }
+  return true;
+}
+
+
+
+bool SaveFile::deleteAllRows(const char* table)
+{
+  sqlite3_stmt* statement = nullptr;
+  if(!prepare(std::string("Delete From ") + table, statement, __LINE__))
+    return false;
+  bool deleted = sqlite3_step(statement) == SQLITE_DONE;
+  if(!deleted)
+    report("SQL Code 2", errorMessage(), __LINE__);
+  return finish(statement, deleted, __LINE__);
+}
+
+
+
+bool SaveFile::isIntact()
+{
+  sqlite3_stmt* statement = nullptr;
+  if(!prepare("PRAGMA quick_check", statement, __LINE__))
+    return false;
+  bool intact = sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0)
+    && std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) == "ok";
+  if(!intact)
+    report("SQL Code 4", "The save file is damaged: " + errorMessage(), __LINE__);
+  return finish(statement, intact, __LINE__);
+}
+
+
+
+void SaveFile::report(const std::string& code, const std::string& description, int line)
+{
+  static const std::string timestamp = buildTimestamp();
+  logBug(code, description, "File: SaveFile  Line: " + std::to_string(line), timestamp, LOG_FILE);
+}
+
+
+
+std::string SaveFile::errorMessage() const
+{
+  return connection ? sqlite3_errmsg(connection) : "No database connection";
+}
+
+
+
+bool SaveFile::prepare(const std::string& sql, sqlite3_stmt*& statement, int line)
+{
+  if(sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+    report("SQL Code 3", errorMessage(), line);
+    sqlite3_finalize(statement);
+    statement = nullptr;
+    return false;
+  }
+  return true;
+}
+
+
+
+bool SaveFile::hasColumns(sqlite3_stmt* statement, const char* const* names, std::size_t count)
+{
+  if(sqlite3_column_count(statement) != static_cast<int>(count))
+    return false;
+  for(std::size_t i = 0; i < count; ++i) {
+    const char* name = sqlite3_column_name(statement, static_cast<int>(i));
+    if(!name || std::string(name) != names[i])
+      return false;
+  }
+  return true;
+}
+
+
+
+bool SaveFile::finish(sqlite3_stmt* statement, bool done, int line)
+{
+  if(!done) {
+    sqlite3_finalize(statement);
+    return false;
+  }
+  if(sqlite3_finalize(statement) != SQLITE_OK) {
+    report("SQL Code 3", errorMessage(), line);
+    return false;
+  }
+  return true;
+}
+
+
+
+std::string swapFirst(std::string text, char from, char to)
+{
+  std::size_t at = text.find(from);
+  if(at != std::string::npos)
+    text[at] = to;
+  return text;
+}

@@ -1,0 +1,210 @@
+#pragma once
+
+// SaveFile: one connection to the saved game "kdSave.sqlite", apart from the
+// reference reads (which open and close gDatabase as they go), so a load can
+// restore hardpoints and installations without losing its place in the save.
+//
+// Writing and reading are driven by the table descriptors of SaveTables.h.
+// Every step is checked: a bind, a step that does not finish, a reset, a row
+// SQLite refuses, a NULL text or a step that gives neither a row nor the end
+// is a failure, reported to the problem log with SQLite's message. Values are
+// always bound, never written into SQL text.
+
+#include "saves/SaveTables.h"
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <type_traits>
+#include <string>
+#include <vector>
+
+class SaveFile {
+public:
+  explicit SaveFile(std::string path = "kdSave.sqlite") : path(std::move(path)) {}
+  SaveFile(const SaveFile&) = delete;
+  SaveFile& operator=(const SaveFile&) = delete;
+  // Closes a connection left open; an open transaction is rolled back.
+  ~SaveFile();
+
+  // Opens the file for reading and writing; never creates it. False (with a
+  // report) when it does not open.
+  bool open();
+  // False (with a report) when SQLite refuses to close.
+  bool close();
+  // Runs one statement without values ("BEGIN IMMEDIATE", "COMMIT", ...).
+  bool exec(const std::string& sql);
+  bool inTransaction() const { return connection && !sqlite3_get_autocommit(connection); }
+  // "Delete From T".
+  bool deleteAllRows(const char* table);
+  // Whether the file passes SQLite's quick check (a damaged file does not).
+  bool isIntact();
+
+  // Inserts every row; afterRow(n) runs after the n-th row (from 1). False at
+  // the first step that fails; the rows before it stay in the open transaction.
+  template <class Row>
+  bool writeRows(const SaveTable<Row>& table, const std::vector<Row>& rows,
+    const std::function<void(int)>& afterRow);
+  // Appends every row of the table to rows. False when the table cannot be
+  // read, has other columns than the descriptor, holds no row, or any step or
+  // text fails; the rows read before a failure are not to be used.
+  template <class Row>
+  bool readRows(const SaveTable<Row>& table, std::vector<Row>& rows);
+
+  // Writes one problem report: code, description and the line of SaveFile.
+  void report(const std::string& code, const std::string& description, int line);
+  std::string errorMessage() const;
+
+private:
+  template <class Row>
+  bool bindRow(sqlite3_stmt* statement, const SaveTable<Row>& table, const Row& row, int rowNumber);
+  template <class Row>
+  bool readRow(sqlite3_stmt* statement, const SaveTable<Row>& table, Row& row);
+  // Prepares sql; false with a report when it does not prepare.
+  bool prepare(const std::string& sql, sqlite3_stmt*& statement, int line);
+  // Whether the statement's result columns are the descriptor's, by name.
+  bool hasColumns(sqlite3_stmt* statement, const char* const* names, std::size_t count);
+  // Finalizes; a statement whose failure was reported already is finalized
+  // without a second report. True when `done` and the finalize succeeded.
+  bool finish(sqlite3_stmt* statement, bool done, int line);
+
+private:
+  std::string path;
+  sqlite3* connection = nullptr;
+};
+
+// The first `from` of text replaced by `to` (the planet-name exchange).
+std::string swapFirst(std::string text, char from, char to);
+
+
+
+template <class Row>
+bool SaveFile::bindRow(sqlite3_stmt* statement, const SaveTable<Row>& table, const Row& row, int rowNumber)
+{
+  int parameter = 0;
+  for(const SaveColumn<Row>& column : table.columns) {
+    ++parameter;
+    int result = std::visit([&](const auto& field) -> int {
+      using Field = std::decay_t<decltype(field)>;
+      if constexpr(std::is_same_v<Field, int Row::*>)
+        return sqlite3_bind_int(statement, parameter, row.*field);
+      else if constexpr(std::is_same_v<Field, float Row::*>)
+        return sqlite3_bind_double(statement, parameter, static_cast<double>(row.*field));
+      else if constexpr(std::is_same_v<Field, std::int64_t Row::*>)
+        return sqlite3_bind_int64(statement, parameter, row.*field);
+      else if constexpr(std::is_same_v<Field, std::string Row::*>)
+        return sqlite3_bind_text(statement, parameter, (row.*field).c_str(),
+          static_cast<int>((row.*field).size()), SQLITE_TRANSIENT);
+      else if constexpr(std::is_same_v<Field, QuotedText<Row>>) {
+        const std::string stored = swapFirst(row.*(field.field), '\'', '"');
+        return sqlite3_bind_text(statement, parameter, stored.c_str(), static_cast<int>(stored.size()),
+          SQLITE_TRANSIENT);
+      }
+      else if constexpr(std::is_same_v<Field, RowNumber>)
+        return sqlite3_bind_int(statement, parameter, rowNumber);
+      else
+        return sqlite3_bind_int(statement, parameter, 1);
+    }, column.field);
+    if(result != SQLITE_OK) {
+      report("SQL Code 2", errorMessage(), __LINE__);
+      return false;
+    }
+  }
+  return true;
+}
+
+
+
+template <class Row>
+bool SaveFile::writeRows(const SaveTable<Row>& table, const std::vector<Row>& rows,
+  const std::function<void(int)>& afterRow)
+{
+  sqlite3_stmt* statement = nullptr;
+  if(!prepare(insertSql(table), statement, __LINE__))
+    return false;
+  bool written = true;
+  for(std::size_t i = 0; i < rows.size() && written; ++i) {
+    written = bindRow(statement, table, rows[i], static_cast<int>(i));
+    if(written && sqlite3_step(statement) != SQLITE_DONE) {
+      report("SQL Code 2", errorMessage(), __LINE__);
+      written = false;
+    }
+    if(written && sqlite3_reset(statement) != SQLITE_OK) {
+      report("SQL Code 2", errorMessage(), __LINE__);
+      written = false;
+    }
+    if(written)
+      afterRow(static_cast<int>(i) + 1);
+  }
+  return finish(statement, written, __LINE__);
+}
+
+
+
+template <class Row>
+bool SaveFile::readRow(sqlite3_stmt* statement, const SaveTable<Row>& table, Row& row)
+{
+  int position = 0;
+  for(const SaveColumn<Row>& column : table.columns) {
+    bool read = std::visit([&](const auto& field) -> bool {
+      using Field = std::decay_t<decltype(field)>;
+      if constexpr(std::is_same_v<Field, int Row::*>)
+        row.*field = sqlite3_column_int(statement, position);
+      else if constexpr(std::is_same_v<Field, float Row::*>)
+        row.*field = static_cast<float>(sqlite3_column_double(statement, position));
+      else if constexpr(std::is_same_v<Field, std::int64_t Row::*>)
+        row.*field = sqlite3_column_int64(statement, position);
+      else if constexpr(std::is_same_v<Field, std::string Row::*> || std::is_same_v<Field, QuotedText<Row>>) {
+        const unsigned char* text = sqlite3_column_text(statement, position);
+        if(!text)
+          return false;
+        std::string value(reinterpret_cast<const char*>(text),
+          static_cast<std::size_t>(sqlite3_column_bytes(statement, position)));
+        if constexpr(std::is_same_v<Field, QuotedText<Row>>)
+          row.*(field.field) = swapFirst(value, '"', '\'');
+        else
+          row.*field = value;
+      }
+      return true;
+    }, column.field);
+    if(!read) {
+      report("SQL Code 6", "Data returned equals NULL", __LINE__);
+      return false;
+    }
+    ++position;
+  }
+  return true;
+}
+
+
+
+template <class Row>
+bool SaveFile::readRows(const SaveTable<Row>& table, std::vector<Row>& rows)
+{
+  sqlite3_stmt* statement = nullptr;
+  if(!prepare(std::string("Select * From ") + table.name, statement, __LINE__))
+    return false;
+  std::vector<const char*> names;
+  for(const SaveColumn<Row>& column : table.columns)
+    names.push_back(column.name);
+  bool read = hasColumns(statement, names.data(), names.size());
+  if(!read)
+    report("SQL Code 7", std::string("Columns of ") + table.name + " differ from a saved game's", __LINE__);
+  std::size_t first = rows.size();
+  while(read) {
+    int step = sqlite3_step(statement);
+    if(step == SQLITE_DONE)
+      break;
+    if(step != SQLITE_ROW) {
+      report("SQL Code 4", errorMessage(), __LINE__);
+      read = false;
+    }
+    else
+      read = readRow(statement, table, rows.emplace_back());
+  }
+  if(read && rows.size() == first) {
+    report("SQL Code 8", "No row queried", __LINE__);
+    read = false;
+  }
+  return finish(statement, read, __LINE__);
+}

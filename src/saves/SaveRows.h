@@ -1,0 +1,239 @@
+#pragma once
+
+// The rows of a saved game: one plain record per save table, fields in
+// column order, and the bundle of every table's rows that a save writes and
+// a load reads back. Columns the game never reads back (row numbers and the
+// constant IDs) have no field; the table descriptors write them.
+
+#include "data/ReferenceRows.h"
+#include "pilots/Mission.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Player_Data: the captain.
+struct PlayerDataRow {
+  std::string Name;
+  std::string Rank;
+  int CEXPLvl = 0;
+  int Planets_Destroyed = 0;
+  int FKills = 0;
+  int DKills = 0;
+  int CKills = 0;
+  int BCKills = 0;
+  int BKills = 0;
+  int MKills = 0;
+  int TKills = 0;
+  int CEXP = 0;
+  int CEXPTNL = 0;
+  int Xarn = 0;
+  int Rubies = 0;
+  int Diamonds = 0;
+  int Draconic = 0;
+  int Lithium = 0;
+  int Platinum = 0;
+  int Uranium = 0;
+  int Plutonium = 0;
+  int Nuclear_Waste = 0;
+  std::string Affiliated;
+};
+
+// PShip_Data: row 0 the captain's ship, then carried, then stored ships.
+struct PShipDataRow {
+  std::string Name;
+  std::string Class;
+  int TLevel = 0;
+  float SPoints = 0;
+  float APoints = 0;
+  float HPoints = 0;
+  float MSPoints = 0;
+  float MAPoints = 0;
+  float MHPoints = 0;
+  int MInit = 0;
+  float SG2 = 0;
+  float MCSpace = 0;
+  int LB = 0;
+  int MT = 0;
+  int BH = 0;
+  int RM = 0;
+  int HWB = 0;
+  int WHP = 0;
+  int ULB = 0;
+  int UMT = 0;
+  int UBH = 0;
+  int URM = 0;
+  int UHWB = 0;
+  int Max_Weapon_Spreads = 0;
+  int SID = 0;                 // Ship_Data ID
+  int SSID = 0;
+  int STID = 0;                // a stored ship: index of its station; -1 otherwise for row 0
+  std::string Location;
+};
+
+// PShip_WSpreads: one entry of a spread of the captain's ship.
+struct PShipWSpreadRow {
+  int ID = 0;                  // hardpoint index within its kind
+  std::string HPWeapType;
+  int Spread_ID = 0;           // slot, from 1
+};
+
+// PShip_WHPVect: one hardpoint of the captain's ship.
+struct PShipWHPVectRow {
+  int ID = 0;
+  int Weap_ID = 0;             // 999999 for an empty hardpoint
+  std::string Weap_Type;
+};
+
+// PShip_Inv: one stack of the hold; IID of a "Ship" row is a PShip_Data row index.
+struct PShipInvRow {
+  int SID = 0;
+  int IID = 0;
+  std::string IType;
+  int IAmount = 0;
+  float ISG2 = 0;
+};
+
+// Player_W_Data: one member of the wingmen.
+struct PlayerWDataRow {
+  std::string Name;
+  std::string Rank;
+  int CEXPLvl = 0;
+};
+
+// PWShip_Data: the ship of member WID - 1.
+struct PWShipDataRow {
+  int WID = 0;
+  std::string Name;
+  std::string Class;
+  int TLevel = 0;
+  float SPoints = 0;
+  float APoints = 0;
+  float HPoints = 0;
+  float MSPoints = 0;
+  float MAPoints = 0;
+  float MHPoints = 0;
+  int MInit = 0;
+  int LB = 0;
+  int MT = 0;
+  int BH = 0;
+  int RM = 0;
+  int HWB = 0;
+  int WHP = 0;
+  int ULB = 0;
+  int UMT = 0;
+  int UBH = 0;
+  int URM = 0;
+  int UHWB = 0;
+  int Max_Weapon_Spreads = 0;
+};
+
+struct PWShipWSpreadRow {
+  int ID = 0;
+  std::string HPWeapType;
+  int WID = 0;
+  int Spread_ID = 0;
+};
+
+struct PWShipWHPVectRow {
+  int ID = 0;
+  int Weap_ID = 0;
+  std::string Weap_Type;
+  int WID = 0;
+};
+
+// Generated_Stations: one station created so far.
+struct GeneratedStationRow {
+  int ID = 0;
+  std::string Name;
+  std::string Affiliation;
+  std::string Disposition;
+  int TLevel = 0;
+  int SLevel = 0;
+  float Max_Player_Storage_Space = 0;
+  float Cost_Multiplier = 0;
+};
+
+// Player_Station_Inv: one stack of a station's storage. A "Ship" row is
+// placed by its PShip_Data row's STID, any other by SID - 1.
+struct PlayerStationInvRow {
+  int SID = 0;                 // the keeping station's ID
+  int IID = 0;
+  int Number_Of_Items = 0;
+  std::string Type;
+  float Unit_Space = 0;
+};
+
+// Generated_Planets: one planet. Name holds the planet's own name here; the
+// file keeps its first apostrophe as a double quote.
+struct GeneratedPlanetRow {
+  int ID = 0;
+  std::string Name;
+  std::string Affiliation;
+  std::string Disposition;
+  std::string Race;
+  int Player_Owned = 0;
+  int Is_Destroyed = 0;
+  float EKS = 0;
+  float Planet_Size = 0;
+  std::int64_t Current_Pop = 0;
+  std::int64_t Max_Pop = 0;
+};
+
+struct PlanetaryDefenseRow {
+  int PID = 0;
+  int PDID = 0;                // Equipment_Data ID
+};
+
+struct PlanetaryShieldRow {
+  int PID = 0;
+  int MID = 0;                 // Equipment_Data ID
+};
+
+struct GPBeltRow {
+  int BID = 0;                 // position in the planet's belts + 1
+  int PID = 0;
+  std::string BName;
+  float BSize = 0;
+  int BFull = 0;
+};
+
+struct GPBRoidRow {
+  int AID = 0;                 // running number over the save, from 1
+  int BID = 0;
+  int PID = 0;
+  std::string AName;
+  std::string ADesc;
+  float ASize = 0;
+  std::string OName;
+  int AOID = 0;
+  float OAmount = 0;
+  int XPos = 0;
+  int YPos = 0;
+  int ZPos = 0;
+};
+
+// Every table's rows of one save, in the tables' writing order. Save_Flags
+// is made by the writer from which optional lists hold rows, and filled by
+// the reader on load.
+struct SaveRows {
+  std::vector<PlayerDataRow> playerData;
+  std::vector<PShipDataRow> pshipData;
+  std::vector<PShipWSpreadRow> pshipWSpreads;
+  std::vector<PShipWHPVectRow> pshipWHPVect;
+  std::vector<PShipInvRow> pshipInv;
+  std::vector<PlayerWDataRow> playerWData;
+  std::vector<PWShipDataRow> pwshipData;
+  std::vector<PWShipWSpreadRow> pwshipWSpreads;
+  std::vector<PWShipWHPVectRow> pwshipWHPVect;
+  std::vector<Mission> missionData;
+  std::vector<NameValueRow> relationshipData;
+  std::vector<GeneratedStationRow> generatedStations;
+  std::vector<PlayerStationInvRow> playerStationInv;
+  std::vector<GeneratedPlanetRow> generatedPlanets;
+  std::vector<PlanetaryDefenseRow> planetaryDefenses;
+  std::vector<PlanetaryShieldRow> planetaryShields;
+  std::vector<GPBeltRow> gpBelts;
+  std::vector<GPBRoidRow> gpbRoids;
+  std::vector<NameValueRow> saveFlags;
+};

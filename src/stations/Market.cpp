@@ -1,0 +1,401 @@
+#include "stations/Market.h"
+
+#include "data/DataStore.h"
+#include "pilots/Player.h"
+#include "data/Messages.h"
+#include "platform/Console.h"
+#include "stations/CargoSpace.h"
+#include "stations/ShipExchange.h"
+#include "stations/Station.h"
+#include "ui/Menu.h"
+#include "world/Globals.h"
+
+#include <array>
+#include <iostream>
+
+namespace {
+constexpr int TIERS = 7;
+
+// One catalogue: the reference table it names its rows from, each tier
+// block's heading and its first and last ID (a block with first > last is
+// empty and shows the notice instead).
+struct CatalogueTable {
+  const char* table;
+  std::array<const char*, TIERS> headings;
+  std::array<std::array<int, 2>, TIERS> blocks;
+};
+
+const CatalogueTable catalogues[] = {
+  {"Weapon_Data",
+   {"Frigate Class Lasers:", "Destroyer Class Lasers:", "Cruiser Class Lasers:", "Battlecruiser Class Lasers:",
+    "Battleship Class Lasers:", "Mothership Class Lasers:", "Titan Class Lasers:"},
+   {{{1, 5}, {6, 12}, {13, 18}, {19, 21}, {22, 25}, {26, 27}, {28, 30}}}},
+  {"Weapon_Data",
+   {"Frigate Class Missiles:", "Destroyer Class Missiles:", "Cruiser Class Missiles:",
+    "Battlecruiser Class Missiles:", "Battleship Class Missiles:", "Mothership Class Missiles:",
+    "Titan Class Missiles:"},
+   {{{31, 37}, {38, 44}, {45, 50}, {51, 55}, {56, 65}, {66, 87}, {88, 101}}}},
+  {"Weapon_Data",
+   {"Frigate Class Bombs:", "Destroyer Class Bombs:", "Cruiser Class Bombs:", "Battlecruiser Class Bombs:",
+    "Battleship Class Bombs:", "", "Titan Class Bombs:"},
+   {{{102, 105}, {106, 110}, {111, 113}, {114, 117}, {118, 121}, {1, 0}, {122, 125}}}},
+  {"Ship_Data",
+   {"Frigates:", "Destroyers:", "Cruisers:", "Battlecruisers:", "Battleships:", "Command/Motherships:", "Titans:"},
+   {{{1, 5}, {6, 10}, {11, 16}, {17, 21}, {22, 26}, {27, 35}, {36, 43}}}},
+};
+
+const CatalogueTable& tableOf(Catalogue catalogue)
+{
+  return catalogues[static_cast<int>(catalogue)];
+}
+
+// The class whose captain is asked before browsing this tier or above.
+const struct {
+  const char* shipClass;
+  int tier;
+} tierThresholds[] = {
+  {"Frigate", 2}, {"Destroyer", 3}, {"Cruiser", 4}, {"Battle Cruiser", 5}, {"Battleship", 6}, {"Mothership", 7},
+};
+
+bool needsTierConfirmation(const std::string& shipClass, int tier)
+{
+  for(const auto& threshold : tierThresholds)
+    if(shipClass == threshold.shipClass)
+      return tier >= threshold.tier;
+  return false;
+}
+
+std::string rowName(DataStore& store, const char* table, int id)
+{
+  store.loadTable(id, table, "select from");
+  return std::string(table) == "Ship_Data" ? store.getShipName() : store.getWeaponName();
+}
+
+// The price lines of every resource the purchase costs.
+void printPriceLines(const Price& price)
+{
+  for(int r = 0; r < TRADE_RESOURCES; ++r)
+    if(price[r] != 0)
+      std::cout << priceLabel(r) << price[r] << "\n";
+}
+
+void printWeapon(const WeaponDataRow& row, const std::string& kind)
+{
+  std::cout << row.Name << "\nDescription:\n" << row.Description << "\n";
+  std::cout << "Required Ship Class: " << row.RequiredShipClass << "\n";
+  std::cout << "Minimum Damage: " << row.MinDamage << "\nMaximum Damage: " << row.MaxDamage << "\n";
+  if(kind == "bomb")
+    std::cout << "Weight: " << row.Weight << "\n";
+  else if(kind == "laser") {
+    std::cout << "Minimum Targeting Distance: " << row.MinTargetingDistance << "\n";
+    std::cout << "Minimum Optimum Targeting Distance: " << row.MinOptimumDistance << "\n";
+    std::cout << "Maximum Optimum Targeting Distance: " << row.MaxOptimumDistance << "\n";
+    std::cout << "Maximum Targeting Distance: " << row.MaxTargetingDistance << "\n";
+  }
+  else if(kind == "missile")
+    std::cout << "Maximum Targeting Distance: " << row.MaxTargetingDistance << "\n";
+  std::cout << "Technology Level: " << row.TLevel << "\n\nResource Cost: \n\n";
+}
+
+void printShip(const ShipDataRow& row)
+{
+  std::cout << row.Name << "\nDescription:\n" << row.Description << "\n";
+  std::cout << "Ship Class: " << row.Class << "\n";
+  std::cout << "Maximum Shield Capacity: " << row.MSPoints << "\nArmor Strength: " << row.MAPoints
+            << "\nMaximum Hull Integrity: " << row.MHPoints << "\n";
+  std::cout << "Total Hardpoint Locations: " << row.WHP << "\nLaser Hardpoint Locations: " << row.LB
+            << "\nMissile Hardpoint Locations: " << row.MT << "\nBomb Holds: " << row.BH
+            << "\nRailgun Hardpoint Locations: " << row.RM << "\nHeavy Weapons Bays: " << row.HWB
+            << "\nMovement Initiative: " << row.MInit << "\nTechnology Level: " << row.TLevel
+            << "\n\nResource Cost: \n\n";
+}
+
+// The first stored goods stack of the purchase's ID and type, if any.
+InventoryItem* findStoredStack(Station& station, int iid, const std::string& type)
+{
+  for(InventoryItem& stored : station.storage)
+    if(!stored.bIsShip && stored.iid == iid && stored.type == type)
+      return &stored;
+  return nullptr;
+}
+
+// One unit of goods into the storage, making room first.
+bool deliverGoods(Station& station, int iid, const std::string& type, float unit)
+{
+  if(!ensureStorageSpace(station, unit))
+    return false;
+  if(InventoryItem* stack = findStoredStack(station, iid, type))
+    stack->modifyAmount(1, "add");
+  else
+    station.addStoredItem(iid, 1, type, unit);
+  return true;
+}
+
+// The delivery of a charged purchase into the storage.
+bool deliver(Menu& menu, Station& station, const Purchase& purchase)
+{
+  DataStore& store = world::gDataStore;
+  if(purchase.category == "Weapon") {
+    store.loadTable(purchase.id, "Weapon_Data", "select from");
+    return !store.weaponRows.empty()
+      && deliverGoods(station, purchase.id, "Weapon", store.weaponRows.front().UnitSize);
+  }
+  if(purchase.category == "Equipment") {
+    store.loadTable(purchase.id, "Equipment_Data", "select from");
+    return !store.equipmentRows.empty()
+      && deliverGoods(station, purchase.id, "Equipment", store.equipmentRows.front().UnitSize);
+  }
+  if(purchase.category == "Ship") {
+    // Taken into service, the old ship is what needs the room; parked, the
+    // bought ship itself.
+    if(askUseBoughtShip(menu))
+      return processShipStorage(menu, station, purchase.id, true, true);
+    store.loadTable(purchase.id, "Ship_Data", "select from");
+    return !store.shipRows.empty() && ensureStorageSpace(station, store.shipRows.front().SG2)
+      && processShipStorage(menu, station, purchase.id, true, false);
+  }
+  return false;
+}
+
+// The weapons section: a kind, an item of its catalogue, the purchase.
+void buyWeapon(Menu& menu, Station& station, int tier)
+{
+  const Catalogue kinds[] = {Catalogue::LASERS, Catalogue::MISSILES, Catalogue::BOMBS};
+  for(;;) {
+    int type = chooseWeaponType(menu);
+    if(type == 6)
+      return;
+    if(type == 4 || type == 5) {
+      std::cout << "We currently do not have any weapons of this type.\n";
+      continue;
+    }
+    Purchase purchase;
+    purchase.category = "Weapon";
+    purchase.id = pickFromCatalogue(menu, kinds[type - 1], tier);
+    if(purchase.id == 0)
+      continue;
+    purchase.kind = weaponKindFromId(purchase.id);
+    if(confirmPurchase(menu, purchase, station))
+      payForPurchase(menu, station, purchase);
+  }
+}
+
+void buyShip(Menu& menu, Station& station, int tier)
+{
+  for(;;) {
+    Purchase purchase;
+    purchase.category = "Ship";
+    purchase.id = pickFromCatalogue(menu, Catalogue::SHIPS, tier);
+    if(purchase.id == 0)
+      return;
+    if(confirmPurchase(menu, purchase, station))
+      payForPurchase(menu, station, purchase);
+  }
+}
+
+// The modules section: the market has no modules of any kind to sell.
+void buyModule(Menu& menu)
+{
+  for(;;) {
+    int type = chooseWeaponType(menu);
+    if(type == 6)
+      return;
+    if(type == 5)
+      std::cout << "We currently do not have any weapons of this type.\n";
+    else if(type != 4)
+      std::cout << "We currently do not have any items of this type.\n";
+  }
+}
+}
+
+
+
+void runBuyMenu(Menu& menu, Station& station)
+{
+  for(;;) {
+    int tier = chooseShipClassTier(menu, gPlayer);
+    if(tier == 9)
+      return;
+    int section = chooseMarketSection(menu);
+    if(section == 1)
+      buyWeapon(menu, station, tier);
+    else if(section == 2)
+      buyShip(menu, station, tier);
+    else if(section == 3)
+      buyModule(menu);
+    else
+      return;
+  }
+}
+
+
+
+int chooseShipClassTier(Menu& menu, const Ship& ship)
+{
+  int tier = 9;
+  for(;;) {
+    std::cout << getMsgText(2027) << "\n\n";
+    printOptions({"Frigate", "Destroyer", "Cruiser", "Battle Cruiser", "Battleship", "Mothership"});
+    printOption(8, "Titan");
+    printOption(9, "Back to station menu");
+    std::cout << ">";
+    bool isNumber = console::readInt(menu.choice);
+    std::cout << "\n";
+    tier = menu.choice;
+    if(!isNumber || tier < 1 || tier > 9) {
+      printMsg(2025);
+      tier = 9;
+      break;
+    }
+    if(!needsTierConfirmation(ship.getClass(), tier))
+      break;
+    std::cout << getMsgText(2026) << " (Y/y)es or (N/n)o\n";
+    if(menu.readYesNo(">"))
+      break;
+    std::cout << "\n";
+  }
+  clearScreen(true);
+  return tier == 8 ? 7 : tier;
+}
+
+
+
+int chooseMarketSection(Menu& menu)
+{
+  printMsg(1);
+  printOptions({"Weapons", "Ships", "Modules", "Back to station menu"});
+  int section = menu.readChoiceInRange(">", 1, 5, 1);
+  clearScreen(true);
+  return section;
+}
+
+
+
+int chooseWeaponType(Menu& menu)
+{
+  printMsg(1);
+  printOptions({"Lasers", "Missiles", "Bombs", "Heavy Weapons", "Railguns", "Back to market menu"});
+  return menu.readChoiceInRange(">", 1, 6, 1);
+}
+
+
+
+void catalogueRange(Catalogue catalogue, int tier, int& first, int& last)
+{
+  const CatalogueTable& table = tableOf(catalogue);
+  first = table.blocks[0][0];
+  last = first - 1;
+  for(int b = 0; b < tier && b < TIERS; ++b)
+    if(table.blocks[static_cast<std::size_t>(b)][0] <= table.blocks[static_cast<std::size_t>(b)][1])
+      last = table.blocks[static_cast<std::size_t>(b)][1];
+}
+
+
+
+int pickFromCatalogue(Menu& menu, Catalogue catalogue, int tier)
+{
+  const CatalogueTable& table = tableOf(catalogue);
+  printMsg(1);
+  std::cout << getMsgText(2036) << "\n\n";
+  for(int b = 0; b < tier && b < TIERS; ++b) {
+    const auto& block = table.blocks[static_cast<std::size_t>(b)];
+    if(block[0] > block[1])
+      std::cout << "No weapons currently available for this class\n\n";
+    else {
+      std::cout << table.headings[static_cast<std::size_t>(b)] << "\n\n";
+      for(int id = block[0]; id <= block[1]; ++id)
+        printOption(id, rowName(world::gDataStore, table.table, id));
+    }
+    if(b < TIERS - 1)
+      std::cout << "\n";
+  }
+  int first = 0;
+  int last = 0;
+  catalogueRange(catalogue, tier, first, last);
+  // A number the catalogue does not list goes back rather than to its first item.
+  int id = menu.readChoice("> ", [first, last](int n) { return n == 0 || (n >= first && n <= last); }, 0);
+  std::cout << "\n";
+  return id;
+}
+
+
+
+std::string weaponKindFromId(int id)
+{
+  if(id >= 1 && id <= 30)
+    return "laser";
+  if(id >= 31 && id <= 101)
+    return "missile";
+  if(id >= 102 && id <= 125)
+    return "bomb";
+  return "";
+}
+
+
+
+Price purchasePrice(const Purchase& purchase, const Station& station)
+{
+  DataStore& store = world::gDataStore;
+  Price costs;
+  if(purchase.category == "Weapon") {
+    store.loadTable(purchase.id, "Weapon_Data", "select from");
+    costs = costsOf(DataStore::first(store.weaponRows));
+  }
+  else if(purchase.category == "Ship") {
+    store.loadTable(purchase.id, "Ship_Data", "select from");
+    costs = costsOf(DataStore::first(store.shipRows));
+  }
+  else if(purchase.category == "Equipment") {
+    store.loadTable(purchase.id, "Equipment_Data", "select from");
+    costs = costsOf(DataStore::first(store.equipmentRows));
+  }
+  return stationPrices(costs, station.getCostMultiplier(), purchase.category == "Equipment");
+}
+
+
+
+bool confirmPurchase(Menu& menu, const Purchase& purchase, const Station& station)
+{
+  const Price price = purchasePrice(purchase, station);
+  DataStore& store = world::gDataStore;
+  std::string question = "Do you want to purchase this weapon?";
+  if(purchase.category == "Weapon")
+    printWeapon(DataStore::first(store.weaponRows), purchase.kind);
+  else if(purchase.category == "Ship")
+    printShip(DataStore::first(store.shipRows));
+  else {
+    const EquipmentDataRow& row = DataStore::first(store.equipmentRows);
+    std::cout << row.Name << "\nDescription:\n" << row.Description << "\n";
+    question = "Do you want to purchase this item?";
+  }
+  printPriceLines(price);
+  std::cout << question << "\n";
+  if(!canAfford(gPlayer, price)) {
+    std::cout << "You do not have enough resources to purchase this item.\n";
+    return false;
+  }
+  for(;;) {
+    printOptions({"Yes", "No"});
+    std::cout << ">";
+    bool isNumber = console::readInt(menu.choice);
+    std::cout << "\n\n";
+    if(isNumber && (menu.choice == 1 || menu.choice == 2))
+      return menu.choice == 1;
+    printMsg(12);
+  }
+}
+
+
+
+bool payForPurchase(Menu& menu, Station& station, Purchase& purchase)
+{
+  purchase.charged = purchasePrice(purchase, station);
+  applyPrice(purchase.charged, "sub");
+  if(deliver(menu, station, purchase)) {
+    printMsg(2007);
+    return true;
+  }
+  printMsg(2008);
+  applyPrice(purchase.charged, "add");
+  return false;
+}

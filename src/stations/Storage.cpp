@@ -1,0 +1,194 @@
+#include "stations/Storage.h"
+
+#include "data/Messages.h"
+#include "stations/MarketSales.h"
+#include "stations/CargoSpace.h"
+#include "stations/ShipExchange.h"
+#include "stations/Station.h"
+#include "stations/StoredGoods.h"
+#include "ui/Menu.h"
+#include "world/Globals.h"
+
+#include <iostream>
+
+namespace {
+// The goods list of the storage or the hold, under message 1 and 2036.
+int pickGoods(Menu& menu, const std::vector<InventoryItem>& items)
+{
+  printMsg(1);
+  return pickStack(menu, storage::gDataStore, items, isListedGoods, "");
+}
+
+// Whether quantity units of space unit each fit into the hold.
+bool fitsInHold(int quantity, float unit)
+{
+  gPlayer.recomputeCargoUsed();
+  return static_cast<float>(quantity) * unit + gPlayer.cargoUsed <= gPlayer.MCSpace;
+}
+
+// Quantity units into the first storage stack of the same goods, or a new one.
+void storeGoods(Station& station, const InventoryItem& goods, int quantity)
+{
+  for(InventoryItem& stored : station.storage) {
+    if(!stored.bIsShip && stored.iid == goods.iid && stored.type == goods.type) {
+      stored.modifyAmount(quantity, "add");
+      return;
+    }
+  }
+  station.addStoredItem(goods.iid, quantity, goods.type, goods.isg2);
+}
+
+// A two-option menu of the storage screens: message 1 and 2036, the
+// options, 0 to 2 read (message 5 and 0 for anything else).
+int chooseOneOfTwo(Menu& menu, const std::vector<std::string>& options)
+{
+  printMsg(1);
+  std::cout << getMsgText(2036) << "\n\n";
+  printOptions(options);
+  int choice = menu.readChoiceInRange(">", 0, 2, 0);
+  std::cout << "\n";
+  return choice;
+}
+}
+
+
+
+void storeAtStation(Menu& menu, Station& station)
+{
+  int kind = chooseTransferKind(menu);
+  if(kind == 0)
+    std::cout << "Ending storage processing...\n";
+  else if(kind == 1) {
+    if(!processShipStorage(menu, station, 0, false, false))
+      std::cout << "Storage process failed...\n";
+  }
+  else {
+    int place = chooseStoredItemLocation(menu);
+    if(place == 1)
+      retrieveItemToCargoHold(menu, station);
+    else if(place == 2)
+      transferCargoToStation(menu, station);
+    else
+      std::cout << "Ending storage proceedures.\n";
+  }
+}
+
+
+
+int chooseTransferKind(Menu& menu)
+{
+  return chooseOneOfTwo(menu, {"Move a ship", "Move a non-ship item"});
+}
+
+
+
+int chooseStoredItemLocation(Menu& menu)
+{
+  return chooseOneOfTwo(menu, {"Stored item is on station", "Stored item is in your cargohold"});
+}
+
+
+
+bool retrieveItemToCargoHold(Menu& menu, Station& station)
+{
+  int index = pickGoods(menu, station.storage);
+  if(index == -1) {
+    std::cout << "Either no items found or operation was canceled.\n";
+    return false;
+  }
+  const InventoryItem stack = station.storage[static_cast<std::size_t>(index)];
+  int quantity = askStackQuantity(menu, stack.amount);
+  if(!fitsInHold(quantity, stack.isg2)) {
+    std::cout << "You do not have enough room in your ship cargohold to store that many items\n";
+    std::cout << "Canceling storage operation...\n";
+    return false;
+  }
+  bool merged = false;
+  for(std::size_t k = 0; k < gPlayer.cargoHold.size() && !merged; ++k) {
+    const InventoryItem& held = gPlayer.cargoHold[k];
+    if(!held.bIsShip && held.iid == stack.iid && held.type == stack.type)
+      merged = gPlayer.modifyCargoStack(static_cast<int>(k), quantity, false, "add", "");
+  }
+  if(!merged && !gPlayer.addCargoStack(stack.iid, quantity, false, stack.type, "", stack.isg2))
+    return false;
+  removeItemQuantity(station.storage, index, quantity);
+  return true;
+}
+
+
+
+void transferCargoToStation(Menu& menu, Station& station)
+{
+  int index = pickGoods(menu, gPlayer.cargoHold);
+  if(index == -1) {
+    std::cout << "Either no items found or operation was canceled.\n";
+    return;
+  }
+  const InventoryItem stack = gPlayer.cargoHold[static_cast<std::size_t>(index)];
+  for(;;) {
+    int quantity = askStackQuantity(menu, stack.amount);
+    float space = static_cast<float>(quantity) * stack.isg2;
+    if(station.fitsInStorage(space)) {
+      storeGoods(station, stack, quantity);
+      gPlayer.modifyCargoStack(index, quantity, false, "sub", "");
+      return;
+    }
+    if(!station.buyStorageSpace(space)) {
+      std::cout << "Since you do not have enough room sto store these items, canceling the storage operation...\n";
+      return;
+    }
+  }
+}
+
+
+
+void retrieveFromStorage(Menu& menu, Station& station)
+{
+  if(station.storage.empty()) {
+    std::cout << "You do not have anything stored on this station.\n";
+    return;
+  }
+  int choice = chooseItemOrShip(menu);
+  if(choice == 0) {
+    std::cout << "Ending the retrieval process...\n";
+    return;
+  }
+  if(choice == 2) {
+    printMsg(2001);
+    return;
+  }
+  int index = pickGoods(menu, station.storage);
+  clearScreen(true);
+  if(index == -1) {
+    std::cout << "Ending the retrieval process...\n";
+    return;
+  }
+  const InventoryItem stack = station.storage[static_cast<std::size_t>(index)];
+  int quantity = askStackQuantity(menu, stack.amount);
+  if(!confirmStore(menu, quantity, stack.iid, stack.type)) {
+    std::cout << "Ending the retrieval process...\n";
+    return;
+  }
+  if(!fitsInHold(quantity, stack.isg2)) {
+    std::cout << "Not enough space on ship for cargo.  Ending the retrieval process...\n";
+    return;
+  }
+  if(gPlayer.storeInCargoHold(stack.iid, quantity, false, stack.type)) {
+    removeItemQuantity(station.storage, index, quantity);
+    std::cout << "Your selected item(s) were successfully transfered to your ship.\n";
+  }
+  else
+    std::cout << "Item transfer to ship failed.  Ending the retrieval process...\n";
+}
+
+
+
+bool confirmStore(Menu& menu, int quantity, int iid, const std::string& type)
+{
+  std::cout << "Are you sure you want to store " << quantity << " of "
+            << lookUpGoods(storage::gDataStore, iid, type).name << "?\n";
+  bool bYes = menu.readYesNo("(Y/y)es|(N/n)o\n>");
+  std::cout << "\n\n";
+  clearScreen(true);
+  return bYes;
+}

@@ -1,0 +1,239 @@
+// Saved games played end to end: a new game saved and continued in a
+// second run, save files unfit to continue from, and a game killed in the
+// middle of a save.
+
+#include "saves/SaveFixture.h"
+#include "saves/SaveGather.h"
+#include "saves/SaveWriter.h"
+
+#include "support/ConsoleCapture.h"
+#include "support/FixtureDb.h"
+#include "support/GameRun.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string newGame = "1\nZed\n3\n4\n33\n104\n";
+const char BANNER[] = "||KESTREVALDINE V0.5A Build 4||\n";
+const char GAME_MENU[] = "1) Show planets within 50LY\n";
+const char SAVED[] = "Player data saved successfully!\n";
+const char LOADED[] = "Player data loaded successfully!\n";
+
+// A file kept outside the runs' folders for the length of a test.
+struct KeptFile {
+  TempDir dir;
+  fs::path file = dir.path() / "kdSave.sqlite";
+};
+
+TEST(SaveGameRun, ASavedGameContinuesInTheNextRun)
+{
+  KeptFile kept;
+  std::string saved;
+  GameSetup first;
+  first.inspect = [&](const fs::path& folder) {
+    fs::copy_file(folder / "kdSave.sqlite", kept.file);
+    saved = dumpTables(kept.file);
+  };
+  // A station trip creates a station, which the save keeps.
+  GameRun run = playGame(newGame + "2\n1\ny\n10\n6\n8\n", first);
+  ASSERT_FALSE(run.timedOut);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(occurrences(run.output, SAVED), 1);
+  EXPECT_NE(run.output.find("Saving station data.Done\n\n"), std::string::npos);
+  EXPECT_EQ(countReports(run.log), 0);
+  ASSERT_NE(saved.find("Player_Data\n1:1|3:Zed|"), std::string::npos);
+
+  GameSetup second;
+  second.prepare = [&](const fs::path& folder) {
+    fs::copy_file(kept.file, folder / "kdSave.sqlite", fs::copy_options::overwrite_existing);
+  };
+  std::string again;
+  second.inspect = [&](const fs::path& folder) { again = dumpTables(folder / "kdSave.sqlite"); };
+  // The loaded game runs on: a look at the planet list, then a save.
+  run = playGame("2\n1\n0\n6\n8\n", second);
+  ASSERT_FALSE(run.timedOut);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(occurrences(run.output, LOADED), 1);
+  EXPECT_EQ(occurrences(run.output, "Please choose one of the following planets to travel to:\n0) Cancel\n1) "), 1);
+  EXPECT_EQ(occurrences(run.output, SAVED), 1);
+  EXPECT_EQ(occurrences(run.output, BANNER), 1) << "the game loop runs on the loaded game";
+  EXPECT_EQ(countReports(run.log), 0);
+  EXPECT_EQ(again, saved) << "the continued game saves to the same rows";
+}
+
+// A valid save of the fixture game, written where the run will read it.
+void writeGoodSave(const fs::path& folder)
+{
+  ConsoleCapture console;
+  LoadedGame game = richGame();
+  ASSERT_TRUE(writeSaveRows(gatherSaveRows(game.player, game.world), (folder / "kdSave.sqlite").string()));
+}
+
+TEST(SaveGameRun, AFileUnfitToContinueFromLeadsBackToTheMainMenu)
+{
+  struct Case { const char* why; std::function<void(const fs::path&)> prepare; } cases[] = {
+    {"missing", [](const fs::path& dir) { fs::remove(dir / "kdSave.sqlite"); }},
+    {"empty", [](const fs::path& dir) { std::ofstream(dir / "kdSave.sqlite", std::ios::trunc); }},
+    {"garbage", [](const fs::path& dir) { std::ofstream(dir / "kdSave.sqlite") << std::string(5000, '#'); }},
+    {"schema-less", [](const fs::path& dir) { makeDb(dir / "kdSave.sqlite", "Create Table Other (A INTEGER);"); }},
+    {"wrong schema", [](const fs::path& dir) {
+      makeDb(dir / "kdSave.sqlite", "Create Table Player_Data (ID INTEGER, Name TEXT); "
+        "Insert Into Player_Data Values (1, 'Zed');");
+    }},
+    {"truncated", [](const fs::path& dir) {
+      writeGoodSave(dir);
+      fs::resize_file(dir / "kdSave.sqlite", fs::file_size(dir / "kdSave.sqlite") / 2);
+    }},
+    {"half-written", [](const fs::path& dir) {
+      writeGoodSave(dir);
+      execSql(dir / "kdSave.sqlite", "Delete From Generated_Planets; Delete From GPB_Roids;");
+    }},
+  };
+  for(const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    GameSetup setup;
+    std::string before;
+    setup.prepare = [&](const fs::path& dir) {
+      c.prepare(dir);
+      before = fileBytes(dir / "kdSave.sqlite");
+    };
+    setup.inspect = [&](const fs::path& dir) {
+      EXPECT_EQ(fileBytes(dir / "kdSave.sqlite"), before) << "the file is left as it was";
+    };
+    GameRun run = playGame("2\n3\n", setup);
+    ASSERT_FALSE(run.timedOut);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    bool unreadable = run.output.find(shippedMessage(2018)) != std::string::npos;
+    bool notLoaded = run.output.find("Loading did not complete successfully.") != std::string::npos;
+    EXPECT_TRUE(unreadable != notLoaded) << run.output;
+    EXPECT_EQ(occurrences(run.output, BANNER), 2) << "the main menu again";
+    EXPECT_EQ(run.output.find(GAME_MENU), std::string::npos) << "never a game on a partial state";
+  }
+}
+
+// The game under a pipe fed answer by answer, so a test can act between
+// two of them (copy the file, or kill the game in the middle of a save).
+class LiveGame {
+public:
+  explicit LiveGame(const fs::path& folder)
+  {
+    int in[2];
+    int out[2];
+    if(pipe(in) != 0 || pipe(out) != 0)
+      return;
+    child = fork();
+    if(child == 0) {
+      dup2(in[0], 0);
+      dup2(out[1], 1);
+      int null = open("/dev/null", O_WRONLY);
+      dup2(null, 2);
+      close(in[1]);
+      close(out[0]);
+      fs::current_path(folder);
+      setenv("KD_SEED", "3", 1);
+      setenv("KD_NO_WAIT", "1", 1);
+      execl(KD_BUILD_DIR "/kestrevaldine", "kestrevaldine", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    input = in[1];
+    output = out[0];
+  }
+  ~LiveGame()
+  {
+    kill();
+    close(input);
+    close(output);
+  }
+
+  void send(const std::string& answers)
+  {
+    ASSERT_EQ(write(input, answers.data(), answers.size()), static_cast<ssize_t>(answers.size()));
+  }
+  // Reads until text has appeared `count` times in all the output; false
+  // when the game ends or the time runs out first.
+  bool waitFor(const std::string& text, int count, int seconds)
+  {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while(occurrences(transcript, text) < count) {
+      if(std::chrono::steady_clock::now() > deadline)
+        return false;
+      pollfd fd{output, POLLIN, 0};
+      if(poll(&fd, 1, 5) > 0) {
+        char buffer[4096];
+        ssize_t got = read(output, buffer, sizeof buffer);
+        if(got <= 0)
+          return false;
+        transcript.append(buffer, static_cast<std::size_t>(got));
+      }
+    }
+    return true;
+  }
+  void kill()
+  {
+    if(child <= 0)
+      return;
+    ::kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    child = -1;
+  }
+
+  std::string transcript;
+
+private:
+  pid_t child = -1;
+  int input = -1;
+  int output = -1;
+};
+
+// Killed while a large save is under way, the game leaves the file with its
+// previous save and a journal of what was being replaced; the next run
+// rolls the journal back and continues the previous game.
+TEST(SaveGameRun, AGameKilledInTheMiddleOfASaveKeepsThePreviousSave)
+{
+  TempDir folder;
+  fs::copy_file(fs::path(KD_BUILD_DIR) / "kdDatabase.sqlite", folder.path() / "kdDatabase.sqlite");
+  fs::copy_file(fs::path(KD_BUILD_DIR) / "kdSave.sqlite", folder.path() / "kdSave.sqlite");
+  const fs::path save = folder.path() / "kdSave.sqlite";
+  std::string previous;
+  {
+    LiveGame game(folder.path());
+    game.send(newGame + "6\n");
+    ASSERT_TRUE(game.waitFor(SAVED, 1, 150)) << game.transcript;
+    previous = dumpTables(save);
+    // A station trip changes the game; its save is cut short.
+    game.send("2\n1\ny\n10\n6\n");
+    ASSERT_TRUE(game.waitFor("Saving ship data", 2, 60)) << game.transcript;
+    game.kill();
+    EXPECT_EQ(occurrences(game.transcript, SAVED), 1) << "the second save never finished";
+  }
+  EXPECT_TRUE(fs::exists(save.string() + "-journal")) << "killed inside the save's transaction";
+
+  GameSetup setup;
+  setup.prepare = [&](const fs::path& dir) {
+    fs::copy_file(save, dir / "kdSave.sqlite", fs::copy_options::overwrite_existing);
+    fs::copy_file(save.string() + "-journal", dir / "kdSave.sqlite-journal");
+  };
+  std::string after;
+  setup.inspect = [&](const fs::path& dir) { after = dumpTables(dir / "kdSave.sqlite"); };
+  GameRun run = playGame("2\n8\n", setup);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(occurrences(run.output, LOADED), 1) << run.output.substr(0, 2000);
+  EXPECT_EQ(after, previous);
+  EXPECT_NE(after.find("Generated_Stations\nPlayer_Station_Inv\n"), std::string::npos)
+    << "the station of the cut save is not there";
+}
+
+}

@@ -1,0 +1,78 @@
+#include "stations/CargoSpace.h"
+
+#include "stations/StationFixture.h"
+#include "support/ConsoleCapture.h"
+#include "ui/Menu.h"
+#include "world/Globals.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CargoSpace, SellsWholeUnitsForXarnAndRefusesWhatCannotBePaidOrIsTooLittle)
+{
+  struct Case {
+    const char* answers;
+    int xarn;
+    float bought;
+    int xarnLeft;
+    const char* why;
+  };
+  // 900 of 1000 used and 250 required: 150 short.
+  const Case cases[] = {
+    {"1\n", 1000, 500.0f, 900, "one unit is enough"},
+    {"0\n1\n1\n", 1000, 500.0f, 900, "too little, then one more"},
+    {"0\n2\n", 1000, 0.0f, 1000, "too little, and no more"},
+    {"2\n1\n", 150, 500.0f, 50, "two cannot be paid, one can"},
+    {"30000000\n1\n", 1000, 500.0f, 900, "a number that would wrap is refused"},
+    {"2001\n3\n", 1000, 1500.0f, 700, "above the limit is refused"},
+    {"-5\n1\n", 1000, 500.0f, 900, "a negative number is refused"},
+    {"x\n1\n", 1000, 500.0f, 900, "a word is refused"},
+  };
+  for(const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    StationFixture fixture;
+    gPlayer.Xarn = c.xarn;
+    ConsoleCapture console(c.answers);
+    Menu menu;
+    EXPECT_FLOAT_EQ(buyCargoSpace(menu, 900.0f, 1000.0f, 250.0f), c.bought);
+    EXPECT_EQ(gPlayer.Xarn, c.xarnLeft);
+    EXPECT_NE(console.output().find("You require at least 150.00 sg² more"), std::string::npos);
+  }
+}
+
+
+
+TEST(CargoSpace, AnInvalidAnswerToBuyingMoreShowsTheInvalidChoiceMessage)
+{
+  StationFixture fixture;
+  ConsoleCapture console("0\n7\n2\n");
+  Menu menu;
+  EXPECT_FLOAT_EQ(buyCargoSpace(menu, 900.0f, 1000.0f, 250.0f), 0.0f);
+  EXPECT_NE(console.output().find("msg 5\n"), std::string::npos);
+  EXPECT_EQ(console.output().find("msg 11"), std::string::npos) << "11 heads the bomb pick";
+}
+
+
+
+TEST(CargoSpace, AStationGrowsByTheSpaceBoughtOnlyWhenSomeWasBought)
+{
+  StationFixture fixture;
+  Station station = StationFixture::station();
+  station.addStoredItem(31, 450, "Ore", 2.0f);
+  {
+    ConsoleCapture console("0\n2\n");
+    EXPECT_FALSE(station.buyStorageSpace(250.0f));
+  }
+  EXPECT_FLOAT_EQ(station.spaceBought, 0.0f);
+  EXPECT_FLOAT_EQ(station.getMaxPlayerStorageSpace(), 1000.0f);
+  {
+    ConsoleCapture console("1\n");
+    EXPECT_TRUE(ensureStorageSpace(station, 250.0f));
+  }
+  EXPECT_FLOAT_EQ(station.usedStorageSpace, 900.0f);
+  EXPECT_FLOAT_EQ(station.getMaxPlayerStorageSpace(), 1500.0f);
+  EXPECT_EQ(gPlayer.Xarn, 10000 - 100);
+}
+
+}
