@@ -163,11 +163,18 @@ private:
 
 
 
-// A run from the main menu: mostly a new game, then the game itself.
-std::string playedRun(Draws& draws, int bodyLength, bool fromSave)
+// How a run starts and what it leaves for the next one.
+enum class RunKind { ALONE, SAVES_FOR_NEXT, CONTINUES };
+
+
+
+// A run from the main menu: mostly a new game, then the game itself. A run
+// that saves for the next one answers "6" (Save Game) now and then, so that
+// some of those answers reach the game menu.
+std::string playedRun(Draws& draws, int bodyLength, RunKind kind)
 {
   ScriptWriter script(draws);
-  if(fromSave)
+  if(kind == RunKind::CONTINUES)
     script.answer("2");
   else {
     // Now and then the main menu first: its answers, continue or nonsense.
@@ -185,8 +192,11 @@ std::string playedRun(Draws& draws, int bodyLength, bool fromSave)
     script.name();
     script.startingPicks();
   }
-  for(int i = 0; i < bodyLength; ++i)
+  for(int i = 0; i < bodyLength; ++i) {
+    if(kind == RunKind::SAVES_FOR_NEXT && draws.percent(8))
+      script.answer("6");
     script.anyAnswer();
+  }
   return script.finish();
 }
 
@@ -219,12 +229,10 @@ FuzzCase generateCase(std::uint64_t number)
   if(draws.percent(3))
     seed = draws.percent(50) ? 0u : 0xFFFFFFFFu;
 
-  FuzzRun first{seed, playedRun(draws, bodyLength(draws), false)};
-  fuzzCase.runs.push_back(first);
   // A second run in the same folder continues from what the first left.
-  if(draws.percent(20)) {
-    FuzzRun second{seed + 1, playedRun(draws, bodyLength(draws), true)};
-    fuzzCase.runs.push_back(second);
-  }
+  bool twoRuns = draws.percent(20);
+  fuzzCase.runs.push_back({seed, playedRun(draws, bodyLength(draws), twoRuns ? RunKind::SAVES_FOR_NEXT : RunKind::ALONE)});
+  if(twoRuns)
+    fuzzCase.runs.push_back({seed + 1, playedRun(draws, bodyLength(draws), RunKind::CONTINUES)});
   return fuzzCase;
 }
