@@ -7,10 +7,11 @@
 -- then the price in Xarn, Rubies, Diamonds, Draconic, Lithium, Uranium,
 -- Plutonium and Nuclear Waste, Note, CEXP_Reward (for destroying a defense).
 
--- Planetary shields
-INSERT INTO Equipment_Data VALUES (1, 'Ionic Screen Mk I', 'A light ion screen raised over a colony''s main settlement.', 'Planetary Shield', 'Earth Alliance', 1, 100.0, 100.0, 6.0, 'null', 0.0, 0.0, 0, 20.0, 300, 60, 60, 45, 30, 0, 0, 0, '', 0);
-INSERT INTO Equipment_Data VALUES (2, 'Ionic Screen Mk II', 'A light ion screen raised over a colony''s main settlement.', 'Planetary Shield', 'Earth Alliance', 1, 120.0, 120.0, 7.0, 'null', 0.0, 0.0, 0, 25.0, 360, 70, 70, 55, 35, 0, 0, 0, '', 0);
-INSERT INTO Equipment_Data VALUES (3, 'Ionic Screen Mk III', 'A light ion screen raised over a colony''s main settlement.', 'Planetary Shield', 'Earth Alliance', 1, 140.0, 140.0, 8.0, 'null', 0.0, 0.0, 0, 30.0, 420, 85, 85, 65, 40, 0, 0, 0, '', 0);
+-- Planetary shields. The first tier regenerates slowly, so a new captain can
+-- bring two of its shields down together before either comes back.
+INSERT INTO Equipment_Data VALUES (1, 'Ionic Screen Mk I', 'A light ion screen raised over a colony''s main settlement.', 'Planetary Shield', 'Earth Alliance', 1, 80.0, 80.0, 3.0, 'null', 0.0, 0.0, 0, 20.0, 300, 60, 60, 45, 30, 0, 0, 0, '', 0);
+INSERT INTO Equipment_Data VALUES (2, 'Ionic Screen Mk II', 'A light ion screen raised over a colony''s main settlement.', 'Planetary Shield', 'Earth Alliance', 1, 90.0, 90.0, 3.0, 'null', 0.0, 0.0, 0, 25.0, 360, 70, 70, 55, 35, 0, 0, 0, '', 0);
+INSERT INTO Equipment_Data VALUES (3, 'Ionic Screen Mk III', 'A light ion screen raised over a colony''s main settlement.', 'Planetary Shield', 'Earth Alliance', 1, 100.0, 100.0, 4.0, 'null', 0.0, 0.0, 0, 30.0, 420, 85, 85, 65, 40, 0, 0, 0, '', 0);
 INSERT INTO Equipment_Data VALUES (4, 'Deflector Grid Mk I', 'A grid of deflector pylons that covers a small world.', 'Planetary Shield', 'Visar Collectorate', 2, 400.0, 400.0, 24.0, 'null', 0.0, 0.0, 0, 40.0, 900, 180, 180, 135, 90, 35, 0, 0, '', 0);
 INSERT INTO Equipment_Data VALUES (5, 'Deflector Grid Mk II', 'A grid of deflector pylons that covers a small world.', 'Planetary Shield', 'Visar Collectorate', 2, 480.0, 480.0, 29.0, 'null', 0.0, 0.0, 0, 45.0, 1080, 215, 215, 160, 110, 45, 0, 0, '', 0);
 INSERT INTO Equipment_Data VALUES (6, 'Deflector Grid Mk III', 'A grid of deflector pylons that covers a small world.', 'Planetary Shield', 'Visar Collectorate', 2, 560.0, 560.0, 34.0, 'null', 0.0, 0.0, 0, 50.0, 1260, 250, 250, 190, 125, 50, 0, 0, '', 0);
@@ -50,6 +51,6 @@ INSERT INTO Equipment_Data VALUES (118, 'Nanite Spore Battery', 'A capital world
 
 -- Clones: a stored clone revives the captain after his ship is destroyed.
 -- The better the clone, the less experience the captain loses.
-INSERT INTO Equipment_Data VALUES (201, 'Grade C Clone', 'A basic clone grown in weeks; the captain wakes with gaps in his memory (12% of his experience is lost).', 'Clone', 'Talirath', 0, 0.0, 0.0, 0.0, 'null', 0.0, 0.0, 0, 20.0, 300, 60, 40, 0, 0, 0, 0, 0, '12% experience loss', 0);
+INSERT INTO Equipment_Data VALUES (201, 'Grade C Clone', 'A basic clone grown in weeks; the captain wakes with gaps in his memory (12% of his experience is lost).', 'Clone', 'Talirath', 0, 0.0, 0.0, 0.0, 'null', 0.0, 0.0, 0, 20.0, 80, 30, 20, 0, 0, 0, 0, 0, '12% experience loss', 0);
 INSERT INTO Equipment_Data VALUES (202, 'Grade B Clone', 'A clone grown with a full memory imprint; some recent experience is lost (10%).', 'Clone', 'Talirath', 0, 0.0, 0.0, 0.0, 'null', 0.0, 0.0, 0, 25.0, 1000, 180, 120, 80, 0, 0, 0, 0, '10% experience loss', 0);
 INSERT INTO Equipment_Data VALUES (203, 'Grade A Clone', 'A Talirath clone with a continuous memory link; the captain loses little (7% of his experience).', 'Clone', 'Talirath', 0, 0.0, 0.0, 0.0, 'null', 0.0, 0.0, 0, 30.0, 3000, 500, 400, 250, 100, 30, 0, 0, '7% experience loss', 0);

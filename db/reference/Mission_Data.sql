@@ -13,7 +13,7 @@
 -- every new captain (3).
 INSERT INTO Mission_Data VALUES (1, 'Report to Fleet Command', 'The Alliance is rebuilding its fleet after the attempted coup. Report to Fleet Command at Valdine to receive your commission and your first orders.', 1, 'Any', 'Null', 5, 'Easy', 'Kestre Reach', 'Valdine', 'Null', 'Null', 0, 500, 0, 0, 0, 0, 0, 0, 0, 0, 250, 'MEarth Alliance Commission', 'Main');
 INSERT INTO Mission_Data VALUES (2, 'Picket Duty', 'Juslorth and Sluikan scouts have been seen near Meridia. Patrol the approaches and drive off any scout you meet.', 1, 'Frigate', 'Null', 7, 'Easy', 'Kestre Reach', 'Meridia', 'Null', 'Frigate', 0, 800, 0, 0, 0, 50, 0, 0, 0, 0, 400, '0', 'EA');
-INSERT INTO Mission_Data VALUES (3, 'Fleet Supply Run', 'The fleet quartermaster needs Lithium cells and Rubies for the Alliance lasers. The amounts listed as rewards are what you must deliver; hand them in at any mission office and you are paid in Xarn.', 1, 'Any', 'Null', 10, 'Easy', 'Kestre Reach', 'Null', 'Null', 'Null', 0, 0, 100, 0, 0, 220, 0, 0, 0, 0, 0, '0', 'Mining');
+INSERT INTO Mission_Data VALUES (3, 'Fleet Supply Run', 'The fleet quartermaster needs Lithium cells and Rubies for the Alliance lasers. The amounts listed as rewards are what you must deliver; hand them in at any mission office and you are paid in Xarn.', 1, 'Any', 'Null', 10, 'Easy', 'Kestre Reach', 'Null', 'Null', 'Null', 0, 0, 60, 0, 0, 100, 0, 0, 0, 0, 0, '0', 'Mining');
 
 -- Early contracts.
 INSERT INTO Mission_Data VALUES (4, 'Smuggler on the Lanes', 'Dren Calloway runs stolen Alliance munitions past the Tessaly customs buoys in a patched-up frigate. Stop him.', 1, 'Any', 'Null', 7, 'Easy', 'Kestre Reach', 'Tessaly', 'Dren Calloway', 'Frigate', 600, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '0', 'Bounty');

@@ -1,5 +1,6 @@
 #include "combat/PlanetBattle.h"
 
+#include "combat/BattleAftermath.h"
 #include "combat/BattleMenus.h"
 #include "combat/Decisions.h"
 #include "combat/OpponentGeneration.h"
@@ -272,6 +273,7 @@ std::string runPlanetBattle(Planet& planet, World& world)
     state.result = handlePlayerDeath(world) ? "Destroyed" : "Used Clone";
   std::string result = state.result;
   state.reset();
+  recoverAfterBattle(gPlayer);
   if(result != "Destroyed" && result != "Used Clone")
     result = "Won";
   return result;

@@ -3,6 +3,7 @@
 #include "combat/RewardKinds.h"
 #include "combat/RewardTable.h"
 #include "pilots/PlayerCounters.h"
+#include "stations/MissionOffices.h"
 #include "ui/Menu.h"
 #include "world/Globals.h"
 #include "world/Planet.h"
@@ -30,6 +31,8 @@ void gatherShipRewards(Opponent& pilot)
     gatherLoot(pilot, 1);
     if(const KillKind* kill = killKindOf(pilot.getClass()))
       ++(gBattleState.*kill->total);
+    // A ship brought down while the captain hunts bounties is one more.
+    countBountyKill(gPlayer);
   }
   else if(pilot.getBattleStatus() == "Surrendered")
     gatherLoot(pilot, 2);

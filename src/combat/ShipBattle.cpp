@@ -1,5 +1,6 @@
 #include "combat/ShipBattle.h"
 
+#include "combat/BattleAftermath.h"
 #include "combat/BattleMenus.h"
 #include "combat/Decisions.h"
 #include "combat/OpponentGeneration.h"
@@ -139,14 +140,6 @@ void playEntry(const TurnEntry& entry)
 }
 
 
-
-// Nothing that burns or disables a ship outlasts the battle.
-void endEffects(Ship& ship)
-{
-  ship.statusEffects.clear();
-  ship.bEmp = false;
-  ship.empTurns = 0;
-}
 }
 
 
@@ -291,8 +284,6 @@ std::string runShipBattle(Planet*, World& world)
     state.result = handlePlayerDeath(world) ? "Destroyed" : "Used Clone";
     state.reset();
   }
-  endEffects(gPlayer);
-  for(Player& member : gPlayer.wingmen)
-    endEffects(member);
+  recoverAfterBattle(gPlayer);
   return state.result;
 }

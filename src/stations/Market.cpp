@@ -1,8 +1,8 @@
 #include "stations/Market.h"
 
 #include "data/DataStore.h"
-#include "pilots/Player.h"
 #include "data/Messages.h"
+#include "pilots/Player.h"
 #include "platform/Console.h"
 #include "stations/CargoSpace.h"
 #include "stations/ShipExchange.h"

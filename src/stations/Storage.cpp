@@ -1,8 +1,8 @@
 #include "stations/Storage.h"
 
 #include "data/Messages.h"
-#include "stations/MarketSales.h"
 #include "stations/CargoSpace.h"
+#include "stations/MarketSales.h"
 #include "stations/ShipExchange.h"
 #include "stations/Station.h"
 #include "stations/StoredGoods.h"

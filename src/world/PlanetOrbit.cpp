@@ -4,6 +4,7 @@
 #include "combat/ShipBattle.h"
 #include "combat/StatusScreens.h"
 #include "ui/Menu.h"
+#include "world/AsteroidMining.h"
 #include "world/Encounter.h"
 #include "world/Globals.h"
 #include "world/PlanetHail.h"
@@ -39,8 +40,7 @@ std::string orbitPlanet(World& world, int planetIndex, int encounterLevel)
         hailPlanet(world, planet);
         break;
       case 2:
-        // Mining the planet's belts is not part of the game yet.
-        printMsg(2001);
+        visitAsteroidBelt(world, planet);
         break;
       case 3:
         showPlanetaryInformation(world::gMenu, planet, false, 0, false, 0, true);

@@ -164,4 +164,25 @@ TEST_F(PlanetBattle, WingmenTakeTheirTurnsAfterTheCaptain)
   EXPECT_EQ(gBattleState.wingmenShieldTarget, 0);
 }
 
+
+
+
+// A defense's shot that destroys the captain's ship ends the battle after
+// its entry; with no clone stored the game is over, and nothing is paid.
+TEST_F(PlanetBattle, CaptainKilledByADefenseEndsTheBattleDestroyed)
+{
+  gPlayer.HPoints = 1;
+  Planet planet = planetWith(5000, {}, {101});
+  // The captain's retreat fails; the defense fires (d20 = 1, d80 = 1) and
+  // rolls its damage.
+  ScriptedRandom dice{STAYS, 0, 0, 0};
+  ConsoleCapture console("y\n5\n");
+  EXPECT_EQ(runPlanetBattle(planet, gWorld), "Destroyed");
+  std::string out = console.output();
+  EXPECT_NE(out.find("Gameover...\n"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Reward Name:"), std::string::npos);
+  EXPECT_EQ(occurrences(out, DEFENSE_MENU), 1);
+  EXPECT_TRUE(gBattleState.turnOrder.empty());
+}
+
 }

@@ -108,6 +108,37 @@ TEST_F(Rewards, TwoDestroyedShipsAddUpInOneTableAndTheTotalsAreClearedAfter)
 
 
 
+// Bounty missions could never be completed: nothing counted the ships the
+// captain destroyed. Each destroyed ship now counts while he hunts bounties;
+// a surrendered one is not a kill.
+TEST_F(Rewards, EveryShipDestroyedWhileHuntingABountyCountsOne)
+{
+  struct Case { const char* mission; int expected; } cases[] = {
+    {"Bounty", 2},
+    {"Mining", 0},
+    {"", 0},
+  };
+  for(const Case& c : cases) {
+    SCOPED_TRACE(c.mission);
+    resetGlobals();
+    if(*c.mission) {
+      Mission hunt;
+      hunt.Type = c.mission;
+      gPlayer.activeMissions = {hunt};
+    }
+    gOpponent = shipOf("Frigate", 1, 0, "Destroyed");
+    gOpponent.escorts = {shipOf("Frigate", 1, -5, "Destroyed"), shipOf("Frigate", 1, 30, "Surrendered")};
+    gBattleState.escortCount = 2;
+    ConsoleCapture console;
+    ScriptedRandom dice{0};
+    addZeroDraws(dice, 3 * (1 + 2 + 10) - 1);
+    awardShipBattleRewards();
+    EXPECT_EQ(gPlayer.bountyCount, c.expected);
+  }
+}
+
+
+
 TEST_F(Rewards, ASurrenderedShipPaysDoubleResourcesAndSingleCexpAndARetreatedOneNothing)
 {
   gOpponent = shipOf("Frigate", 1, 50, "Surrendered");

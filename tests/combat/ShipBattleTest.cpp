@@ -2,9 +2,11 @@
 
 #include "combat/BattleFixture.h"
 #include "combat/BattleMenus.h"
+#include "support/GameRun.h"
 #include "support/ScriptedRandom.h"
 #include "ui/Menu.h"
 #include "world/Globals.h"
+#include "world/World.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +147,86 @@ TEST(ShipBattle, AnAttackModeOffTheMenuFiresNothing)
   playerAttack(5);
   EXPECT_EQ(console.output(), "");
   EXPECT_EQ(gOpponent.getHPoints(), 50);
+}
+
+
+
+// A new "Private" captain, Zed, in fixture ship shipId with initiative init.
+void newCaptain(int shipId, int init)
+{
+  gPlayer.name = "Zed";
+  gPlayer.CEXPLvl = 1;
+  gPlayer.rank = "Private";
+  gPlayer.loadFromShipData(shipId);
+  gPlayer.MInit = init;
+}
+
+
+
+// The whole battle, scripted: one lone opponent, the captain retreats on his
+// first turn. The battle counts as won, pays nothing, and leaves nothing of
+// itself on the captain or in the battle state.
+TEST(ShipBattle, ARetreatOnTheFirstTurnIsWonWithoutRewardsAndLeavesNothingBehind)
+{
+  BattleFixture fixture;
+  World world;
+  newCaptain(3, 50);  // he acts first
+  gPlayer.addStatusEffect(2, "Napalm", 3);
+  gPlayer.bEmp = false;
+  gPlayer.Xarn = 70;
+  {
+    ScriptedRandom dice{
+      0,                    // d1000 = 1: no escort
+      0, 0, 0, 0, 0, 0,     // race 1, ship 1, "Rook"
+      0, 0,                 // one laser: 1
+      50, 50, 50, 0, 0, 0,  // the captain at 0, 0, 0; the opponent at -50, -50, -50
+      15,                   // the retreat roll: 16
+    };
+    // The target pick declines the only vessel, which is then taken; the menu retreats.
+    ConsoleCapture console("n\n6\n");
+    EXPECT_EQ(runShipBattle(nullptr, world), "Won");
+    EXPECT_NE(console.output().find("No rewards"), std::string::npos);
+    EXPECT_EQ(occurrences(console.output(), "6) Retreat\n"), 1);
+  }
+  EXPECT_EQ(gPlayer.Xarn, 70);
+  EXPECT_TRUE(gPlayer.statusEffects.empty()) << "nothing of the battle burns on";
+  EXPECT_FALSE(gBattleState.bRetreated);
+  EXPECT_FALSE(gBattleState.bBattleOver);
+  EXPECT_TRUE(gBattleState.turnOrder.empty());
+  EXPECT_EQ(gBattleState.escortCount, 0);
+}
+
+
+
+// The escorts keep out of the fight until one side has fired: here the
+// captain's attack, though he has no weapon to fire. Every die is scripted,
+// so a turn played too early or left out shows as a draw off the script.
+TEST(ShipBattle, EscortsJoinTheFightOnceTheCaptainHasAttacked)
+{
+  BattleFixture fixture;
+  World world;
+  // No weapon installed; he acts after the escort's Lugger (14) and before
+  // the opponent's Skiff (10).
+  newCaptain(1, 11);
+  {
+    ScriptedRandom dice{
+      600,                                 // d1000 = 601: one escort
+      0, 0, 0, 0, 0, 0, 0, 0,              // the opponent: race 1, a Skiff, "Rook", laser 1
+      0, 2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0,  // the escort: race 1, a Lugger, "Wren", laser, missile, bomb
+      50, 50, 50, 0, 0, 0,                 // the captain's and the opponent's points
+      0, 0, 0, 1, 1, 1,                    // the escort beside the opponent
+      // Round 1: the escort waits; the captain cannot fire; the opponent's
+      // d40 = 35 tests a retreat it has no reason for.
+      34,
+      // Round 2: the escort's d40 = 35, then the captain's retreat roll 16.
+      34, 15,
+    };
+    ConsoleCapture console("y\n1\n1\n6\n");
+    EXPECT_EQ(runShipBattle(nullptr, world), "Won");
+    EXPECT_EQ(occurrences(console.output(), "Cannot attack...\n"), 1);
+  }
+  EXPECT_EQ(gOpponent.escorts[0].getBattleStatus(), "In Battle");
+  EXPECT_FALSE(gBattleState.bOpponentAttacked) << "the reset clears it for the next battle";
 }
 
 }

@@ -40,4 +40,19 @@ TEST(PlayerDatabaseRun, BrowsesEverySectionOfANewCaptain)
   EXPECT_EQ(countReports(run.log), 0) << "no problem reported";
 }
 
+
+
+TEST(PlayerDatabaseRun, AVisitedStationWithNothingStoredShowsNoAssets)
+{
+  // The first station of the list, docked and left at once, then the assets.
+  GameRun run = playGame(newGame + "2\n1\ny\n10\n4\n8\n9\n8\n");
+  ASSERT_FALSE(run.timedOut);
+  EXPECT_EQ(run.exitCode, 0);
+  ASSERT_NE(run.output.find(" Station.\n"), std::string::npos) << "the trip docked at the station";
+  EXPECT_EQ(occurrences(run.output, "Player Assets and Location\n"
+    "Player has no assets stored in any station inventory\n"), 1);
+  EXPECT_EQ(occurrences(run.output, "Player has not visited any stations"), 0);
+  EXPECT_EQ(countReports(run.log), 0) << "no problem reported";
+}
+
 }

@@ -1,9 +1,13 @@
 #include "world/PlanetOrbit.h"
 
+#include "platform/Random.h"
 #include "ui/Menu.h"
+#include "world/Encounter.h"
 #include "world/Globals.h"
 #include "world/World.h"
 
+#include "combat/BattleFixture.h"
+#include "combat/CombatPilots.h"
 #include "combat/PlanetBattleFixture.h"
 
 #include "support/ConsoleCapture.h"
@@ -12,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -77,7 +82,8 @@ TEST_F(PlanetOrbit, HailBeltsAndInformationRepeatUntilThePlayerLeaves)
   EXPECT_NE(out.find("MSG67\n"), std::string::npos);
   EXPECT_NE(out.find("MSG80\n"), std::string::npos);
   EXPECT_EQ(occurrences(out, "Planet 1's Status\n"), 2) << "the information screen twice";
-  EXPECT_EQ(occurrences(out, "MSG2001\n"), 3) << "the hail's \"Nothing\" and the belts twice";
+  EXPECT_EQ(occurrences(out, "MSG2001\n"), 1) << "the hail's \"Nothing\"";
+  EXPECT_EQ(occurrences(out, "MSG2034\nMSG2036\n"), 2) << "the belt list twice, with no belt to pick";
 }
 
 
@@ -109,6 +115,72 @@ TEST_F(PlanetOrbit, PlanetWithNoPopulationCannotBeAttacked)
   EXPECT_EQ(out.find("1) Planetary Information"), std::string::npos);
   EXPECT_EQ(occurrences(out, ORBIT_MENU), 2);
   EXPECT_EQ(gBattleState.rewardXarn, 0);
+}
+
+
+
+
+// Bombed to 0 from orbit, the world's planet is destroyed for good: among 16
+// planets and 15 slots it is the one never shown again.
+TEST_F(PlanetOrbit, PlanetWipedFromOrbitLeavesThePlanetList)
+{
+  for(int n = 1; n <= 16; ++n) {
+    gWorld.planets.push_back(planetWith(5000, {}, {}));
+    gWorld.planets.back().ID = n;
+    gWorld.planets.back().Name = "Planet " + std::to_string(n);
+  }
+  arm(gPlayer, {.kind = "bomb", .damageMin = 10, .damageMax = 10, .name = "Test Bomb", .weight = 2});
+  {
+    // "2) Launch bombs", "1) Fire all bombs": the bonus and the roll, then the plunder.
+    ScriptedRandom dice{CALM_D20, CALM_D100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    ConsoleCapture console("4\n2\n1\n");
+    EXPECT_EQ(orbitPlanet(gWorld, 6, 0), "Won");
+    EXPECT_NE(console.output().find("Zed has wiped Planet 7 of inhabitants."), std::string::npos) << console.output();
+  }
+  EXPECT_TRUE(gWorld.planets[6].isDestroyed());
+  EXPECT_EQ(gPlayer.Planets_Destroyed, 1);
+  ConsoleCapture quiet;
+  for(std::uint32_t seed = 1; seed <= 5; ++seed) {
+    kdSrand(seed);
+    gWorld.createPlanetSlots();
+    gWorld.fillPlanetSlots();
+    ASSERT_EQ(gWorld.nearbyPlanets.size(), 15u);
+    for(const Planet& slot : gWorld.nearbyPlanets)
+      EXPECT_NE(slot.getName(), "Planet 7") << seed;
+    gWorld.nearbyPlanets.clear();
+  }
+}
+
+
+
+
+// A ship met in orbit is fought at once, with no orbit menu; the roll is made
+// at the level handed in (the trip slot's). A captain already past saving
+// ends that battle after its first entry, and with no clone the game is over.
+TEST(PlanetOrbitEncounter, ShipMetInOrbitIsFoughtAtTheSlotsLevel)
+{
+  BattleFixture battle;
+  execSql("kdDatabase.sqlite", ALL_MESSAGES_SQL);
+  gWorld = World{};
+  gWorld.planets.emplace_back(1, "Planet 1", "Hostile", "Adent Council", "Adent");
+  gPlayer.name = "Zed";
+  std::uint32_t seed = 1;
+  for(;; ++seed) {
+    kdSrand(seed);
+    if(rollEncounter(10))
+      break;
+  }
+  {
+    kdSrand(seed);
+    ConsoleCapture console("5\n");
+    EXPECT_EQ(orbitPlanet(gWorld, 0, 0), "No Battle") << "level 0 never meets a ship";
+  }
+  kdSrand(seed);
+  ConsoleCapture console("y\n1\n1\n1\n1\n");
+  EXPECT_EQ(orbitPlanet(gWorld, 0, 10), "Destroyed");
+  EXPECT_EQ(console.output().find("1) Hail the planet"), std::string::npos);
+  EXPECT_NE(console.output().find("Gameover...\n"), std::string::npos);
+  gWorld = World{};
 }
 
 }
