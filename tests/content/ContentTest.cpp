@@ -212,6 +212,8 @@ std::vector<ContentCase> fixedCases()
 
     // Messages, missions, ranks, races, names and planets.
     {"a message a screen shows is missing or empty", missingMessages(), true},
+    {"message 2035 speaks of selling, but the retrieval from storage shows it too",
+      "SELECT ID, Text FROM Msg_Data WHERE ID = 2035 AND Text LIKE '%sell%'", true},
     {"the missions are not numbered 1 to n without a gap (the offices walk 1 to the row count)",
       "SELECT COUNT(*), MIN(ID), MAX(ID) FROM Mission_Data HAVING COUNT(*) > 0 AND (MIN(ID) <> 1 OR MAX(ID) <> COUNT(*))",
       true},
