@@ -2,10 +2,10 @@
 // come from KD_AUTOPLAY_SEED and KD_AUTOPLAY_TURNS (CTest sets them, one
 // case per seed), KD_AUTOPLAY_SECONDS bounds its time and
 // KD_AUTOPLAY_TRANSCRIPT names a file for every screen and answer. A failing
-// session leaves its replay under build/autoplay-failures/; a kept one is
-// played again by KD_AUTOPLAY_REPLAY.
+// session leaves its replay, a fuzz case file, under build/autoplay-failures/
+// (`kd_fuzz --replay FILE` plays it; moved to tests/fuzz/cases/ it replays on
+// every test run).
 
-#include "autoplay/Replay.h"
 #include "autoplay/Session.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -54,9 +54,16 @@ TEST(Autoplay, PlaysASessionWithoutAFault)
   fs::path folder = fs::path(KD_BUILD_DIR) / "autoplay-failures";
   fs::create_directories(folder);
   fs::path file = folder / ("seed-" + std::to_string(config.seed) + ".txt");
-  std::vector<std::string> notes = {"autoplay seed " + std::to_string(config.seed)};
-  notes.insert(notes.end(), result.faults.begin(), result.faults.end());
-  std::ofstream(file, std::ios::binary) << formatReplay(result.runs, notes);
+  FuzzCase replay;
+  replay.name = file.stem().string();
+  replay.notes = {"autoplay seed " + std::to_string(config.seed)};
+  for(const std::string& fault : result.faults) {
+    std::istringstream lines(fault);
+    for(std::string line; std::getline(lines, line);)
+      replay.notes.push_back(line);
+  }
+  replay.runs = result.runs;
+  std::ofstream(file, std::ios::binary) << formatCaseFile(replay);
   std::string faults;
   for(const std::string& line : result.faults)
     faults += line + "\n";
@@ -81,23 +88,6 @@ TEST(Autoplay, NoticesASaveChangedBetweenQuitAndContinue)
   ASSERT_FALSE(result.faults.empty()) << result.goals;
   EXPECT_NE(result.faults.front().find("information screens differ"), std::string::npos) << result.faults.front();
   EXPECT_NE(result.faults.front().find("Tampered"), std::string::npos) << result.faults.front();
-}
-
-// A kept session (KD_AUTOPLAY_REPLAY names its file) plays again without a
-// fault: the fault it was kept for stays mended.
-TEST(Autoplay, ReplaysAKeptSessionWithoutAFault)
-{
-  const char* file = std::getenv("KD_AUTOPLAY_REPLAY");
-  if(!file || !*file)
-    GTEST_SKIP() << "KD_AUTOPLAY_REPLAY names no file";
-  std::ifstream in(file, std::ios::binary);
-  ASSERT_TRUE(in) << file;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::vector<RecordedRun> runs;
-  std::string problem = parseReplay(text, runs);
-  ASSERT_EQ(problem, "") << file;
-  for(const std::string& fault : replayRuns(runs, 90))
-    ADD_FAILURE() << fault;
 }
 
 }

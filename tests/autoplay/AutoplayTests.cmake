@@ -1,6 +1,7 @@
-# Read by CTest at its start: one case "autoplay.seed.N" per seed, and one
-# "autoplay.replay.NAME" per kept session in cases/, labelled "autoplay"
-# (`ctest -L autoplay` runs only them).
+# Read by CTest at its start: one case "autoplay.seed.N" per seed and the
+# session's own checks, labelled "autoplay" (`ctest -L autoplay` runs only
+# them). A failing session's replay is a fuzz case: kept under
+# tests/fuzz/cases/, the fuzz run replays it.
 #   KD_AUTOPLAY_SEEDS   the seeds: "3;17;29", "3,17,29" or a range "100-120"
 #   KD_AUTOPLAY_TURNS   game-menu turns per session (150)
 set(seeds "${KD_AUTOPLAY_DEFAULT_SEEDS}")
@@ -32,12 +33,3 @@ endforeach()
 # The session's own checks, on a short session.
 add_test(autoplay.checks "${KD_AUTOPLAY}" --gtest_filter=Autoplay.NoticesA*)
 set_tests_properties(autoplay.checks PROPERTIES LABELS autoplay TIMEOUT 300 COST 10)
-
-# Every kept session under cases/ replays as "autoplay.replay.<name>".
-file(GLOB kept "${KD_AUTOPLAY_CASE_FOLDER}/*.txt")
-foreach(file IN LISTS kept)
-  get_filename_component(name "${file}" NAME_WE)
-  add_test(autoplay.replay.${name} "${KD_AUTOPLAY}" --gtest_filter=Autoplay.ReplaysAKeptSessionWithoutAFault)
-  set_tests_properties(autoplay.replay.${name} PROPERTIES LABELS autoplay TIMEOUT 400 COST 30
-    ENVIRONMENT "KD_AUTOPLAY_REPLAY=${file}")
-endforeach()

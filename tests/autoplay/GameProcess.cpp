@@ -180,6 +180,7 @@ bool GameProcess::collectExit(bool block)
     return false;
   hasExited = true;
   status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  signalNumber = WIFSIGNALED(raw) ? WTERMSIG(raw) : 0;
   return true;
 }
 

@@ -32,6 +32,8 @@ public:
   bool exited() const { return hasExited; }
   // The exit status; -1 when the game was killed or ended by a signal.
   int exitCode() const { return status; }
+  // The signal that ended the game, 0 when it exited.
+  int endSignal() const { return signalNumber; }
   // Everything written to standard error so far.
   const std::string& errors() const { return errorText; }
 
@@ -50,5 +52,6 @@ private:
   bool errorsClosed = false;
   bool hasExited = false;
   int status = -1;
+  int signalNumber = 0;
   std::string errorText;
 };

@@ -1,6 +1,7 @@
 #include "autoplay/RunChecks.h"
 
 #include "autoplay/GameProcess.h"
+#include "fuzz/CaseRunner.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -33,19 +34,17 @@ GameFolder::~GameFolder()
 
 std::vector<std::string> checkRunEnd(const GameProcess& game, const fs::path& folder)
 {
-  std::vector<std::string> faults;
-  if(game.exitCode() != 0)
-    faults.push_back("the game ended with status " + std::to_string(game.exitCode()) + " (a crash when -1)");
-  if(!game.errors().empty())
-    faults.push_back("the game wrote to standard error:\n" + game.errors());
+  // The same faults as a fuzz run's.
+  ProcessResult result;
+  result.exitCode = game.exitCode();
+  result.signal = game.endSignal();
+  result.errors = game.errors();
   fs::path log = folder / "KD_Log.txt";
   std::ifstream in(log, std::ios::binary);
   std::ostringstream reports;
   reports << in.rdbuf();
-  if(!reports.str().empty())
-    faults.push_back("KD_Log.txt holds a problem report:\n" + reports.str());
   in.close();
   std::error_code ignored;
   fs::remove(log, ignored);
-  return faults;
+  return findFaults(result, reports.str(), RunnerSettings{});
 }

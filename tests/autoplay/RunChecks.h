@@ -24,7 +24,8 @@ private:
   std::filesystem::path folder;
 };
 
-// The faults of a run that ended: a status other than 0 (a crash shows as
-// -1), anything on standard error (a sanitizer's report) and the problem
-// reports of KD_Log.txt, which is then removed so the next run starts clean.
+// The faults of a run that ended, as a fuzz run finds them: a crash, a
+// status other than 0, anything on standard error (a sanitizer's report)
+// and the problem reports of KD_Log.txt, which is then removed so the next
+// run starts clean.
 std::vector<std::string> checkRunEnd(const GameProcess& game, const std::filesystem::path& folder);

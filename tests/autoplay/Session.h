@@ -14,6 +14,8 @@
 //   - a required goal was possible but never done (no battle won, no
 //     resource earned...).
 
+#include "fuzz/FuzzCase.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -31,18 +33,12 @@ struct SessionConfig {
   std::function<void(const std::filesystem::path&)> beforeContinue;
 };
 
-// One start of the game: its seed and every answer it was given.
-struct RecordedRun {
-  unsigned seed = 0;
-  std::string answers;  // each answer and its line end, as the game read them
-};
-
 struct SessionResult {
   std::vector<std::string> faults;        // empty when the session passed
   int turns = 0;                          // game-menu turns played
   int answers = 0;
   double seconds = 0;
-  std::vector<RecordedRun> runs;          // the replay of the session
+  std::vector<FuzzRun> runs;              // the replay: each start's seed and answers
   std::vector<std::string> unknownScreens; // screens no strategy knew (their options)
   std::vector<std::string> notes;         // features met as not available, restarts
   std::string goals;                      // what was done
