@@ -148,6 +148,37 @@ TEST(MissionOffices, ABountyCountsOnlyWhileHuntedAndIsPaidOnceThenCompleted)
 
 
 
+TEST(MissionOffices, OneKillCarriesOutOneBountyAndTheMarkOutlivesTheCount)
+{
+  StationFixture fixture;
+  ASSERT_TRUE(acceptMission(1));
+  ASSERT_TRUE(acceptMission(2));
+  countBountyKill(gPlayer);
+  EXPECT_EQ(gPlayer.activeMissions[0].Mission_State, 1);
+  EXPECT_EQ(gPlayer.activeMissions[1].Mission_State, 0) << "one kill, one bounty";
+  gPlayer.bountyCount = 0;  // as after loading a saved game
+  gPlayer.Xarn = 0;
+  {
+    ConsoleCapture console("2\n2\n");
+    Menu menu;
+    runMissionOffice(menu, Office::BOUNTY);
+    EXPECT_NE(console.output().find("msg 2016"), std::string::npos);
+  }
+  EXPECT_EQ(gPlayer.Xarn, 0);
+  {
+    ConsoleCapture console("2\n1\n");
+    Menu menu;
+    runMissionOffice(menu, Office::BOUNTY);
+    EXPECT_NE(console.output().find("msg 2015"), std::string::npos);
+  }
+  EXPECT_EQ(gPlayer.Xarn, 600);
+  EXPECT_EQ(gPlayer.bountyCount, 0);
+  ASSERT_EQ(gPlayer.activeMissions.size(), 1u);
+  EXPECT_EQ(gPlayer.activeMissions[0].ID, 2);
+}
+
+
+
 TEST(MissionOffices, AnAllianceDutyIsPaidOnceAKillCarriedItOut)
 {
   StationFixture fixture(
