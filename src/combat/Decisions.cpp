@@ -42,6 +42,15 @@ const std::array<WeaponMode, 4> WEAPON_MODES{{
   {100, "allout", [](Ship& s) { s.buildAllOutSpread(false); }, [](Ship& s) { s.buildAllOutSpread(true); }},
 }};
 
+// One line telling the player what a pilot he does not steer did with a
+// turn that fired no shot, so no turn of the other side passes unseen.
+void tellAction(const Pilot& pilot, const char* what)
+{
+  std::cout << pilot.getName() << what << "\n";
+}
+
+
+
 const WeaponMode& weaponModeOf(int roll)
 {
   for(const WeaponMode& mode : WEAPON_MODES)
@@ -134,8 +143,11 @@ bool rollRetreat()
 
 bool playerRetreats()
 {
-  if(!rollRetreat())
+  if(!rollRetreat()) {
+    std::cout << RETREAT_FAILED << "\n";
     return false;
+  }
+  std::cout << RETREAT_SUCCEEDED << "\n";
   gBattleState.bRetreated = true;
   gBattleState.bBattleOver = true;
   return true;
@@ -162,8 +174,10 @@ void retreatTest(Pilot& pilot)
   state.aiRoll3 = rollDie(30);
   state.aiRoll4 = rollDie(25);
   state.aiRoll5 = rollDie(40);
-  if(state.aiRoll3 > 26 && state.aiRoll4 > 19 && state.aiRoll5 > 32 && rollRetreat())
+  if(state.aiRoll3 > 26 && state.aiRoll4 > 19 && state.aiRoll5 > 32 && rollRetreat()) {
     pilot.setBattleStatus("Retreated");
+    tellAction(pilot, RETREATED);
+  }
 }
 
 
@@ -191,16 +205,20 @@ void opponentTurn(Opponent& pilot)
       state.bOpponentAttacked = true;
       break;
     case AiAction::Hail:
-      if(state.opponentTarget == 0)
-        opponentHail(pilot);
+      if(state.opponentTarget != 0 || !opponentHail(pilot))
+        tellAction(pilot, HOLDS_FIRE);
       break;
     case AiAction::Maneuver:
       pilot.aiManeuver(opponentTargetVessel(), pilot, false);
+      tellAction(pilot, MANEUVERS);
       break;
     case AiAction::Retreat:
       retreatTest(pilot);
+      if(pilot.getBattleStatus() != "Retreated")
+        tellAction(pilot, HOLDS_FIRE);
       break;
     case AiAction::Nothing:
+      tellAction(pilot, HOLDS_FIRE);
       break;
   }
 }
@@ -218,12 +236,16 @@ void wingmenTurn(Player& member)
       break;
     case AiAction::Maneuver:
       member.aiManeuver(member, playerTargetVessel(), true);
+      tellAction(member, MANEUVERS);
       break;
     case AiAction::Retreat:
       retreatTest(member);
+      if(member.getBattleStatus() != "Retreated")
+        tellAction(member, HOLDS_FIRE);
       break;
     case AiAction::Hail:
     case AiAction::Nothing:
+      tellAction(member, HOLDS_FIRE);
       break;
   }
 }
@@ -253,10 +275,13 @@ void wingmenPlanetTurn(Player& member, Planet& planet, bool bShield, bool bDefen
     }
     case AiAction::Retreat:
       retreatTest(member);
+      if(member.getBattleStatus() != "Retreated")
+        tellAction(member, HOLDS_FIRE);
       break;
     case AiAction::Hail:
     case AiAction::Maneuver:
     case AiAction::Nothing:
+      tellAction(member, HOLDS_FIRE);
       break;
   }
 }

@@ -15,6 +15,15 @@ struct Pilot;
 struct Player;
 struct Ship;
 
+// What the battle tells the player of a turn that fired no shot: his own
+// retreat roll, and the line after the name of a pilot he does not steer.
+inline constexpr char RETREAT_SUCCEEDED[] = "You break away from the battle.";
+inline constexpr char RETREAT_FAILED[] = "The retreat has failed: the enemy keeps you in the fight.";
+inline constexpr char MANEUVERS[] = " maneuvers for position.";
+inline constexpr char HOLDS_FIRE[] = " holds fire.";
+inline constexpr char RETREATED[] = " has retreated from the battle.";
+inline constexpr char SURRENDERED[] = " has surrendered and awaits your boarding party.";
+
 // d(sides): 1..sides, the die of every decision.
 int rollDie(int sides);
 
@@ -39,15 +48,15 @@ void rollWeaponMode(Pilot& pilot, bool bombs);
 bool retreatSucceeds(int roll);
 // A computer-controlled pilot's retreat roll (d100 kept in retreatRoll).
 bool rollRetreat();
-// The player's own retreat roll: on success the battle is over and the
-// battle gives him no rewards (bRetreated, bBattleOver).
+// The player's own retreat roll, told to him: on success the battle is over
+// and the battle gives him no rewards (bRetreated, bBattleOver).
 bool playerRetreats();
 // A pilot's hull as a percentage of its maximum; 0 for a maximum of 0 or less.
 double hullPercent(const Ship& ship);
 // A pilot close to destruction against a player who is not may slip away:
 // below 15 % of its hull against a player at 30 % or more, three dice (d30
 // above 26, d25 above 19, d40 above 32) allow a retreat roll; a success takes
-// only this pilot out of the battle ("Retreated").
+// only this pilot out of the battle ("Retreated") and is told to the player.
 void retreatTest(Pilot& pilot);
 
 // One EMP downtime turn: the last turn clears the EMP.

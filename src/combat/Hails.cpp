@@ -7,6 +7,7 @@
 #include "world/Globals.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace {
 // The resources in the ransom's order, each with its counter.
@@ -96,7 +97,7 @@ void payRansom(std::array<int, 9>& ransom)
 
 
 
-void opponentHail(Opponent& pilot)
+bool opponentHail(Opponent& pilot)
 {
   BattleState& state = gBattleState;
   state.ownHullPercent = hullPercent(pilot);
@@ -105,14 +106,20 @@ void opponentHail(Opponent& pilot)
     printMsg(2002);
     if(chooseHailResponse(battle::gMenu) && chooseDemandResponse(battle::gMenu))
       surrender();
-  } else if(state.ownHullPercent < 15 && state.playerHullPercent >= 30) {
+    return true;
+  }
+  if(state.ownHullPercent < 15 && state.playerHullPercent >= 30) {
     state.aiRoll3 = rollDie(10);
     state.aiRoll4 = rollDie(10);
     state.aiRoll5 = rollDie(10);
     if(state.aiRoll3 > 6 && state.aiRoll4 > 7 && state.aiRoll5 > 4) {
       printMsg(2002);
-      if(chooseBoardingDemand(battle::gMenu))
+      if(chooseBoardingDemand(battle::gMenu)) {
         pilot.setBattleStatus("Surrendered");
+        std::cout << pilot.getName() << SURRENDERED << "\n";
+      }
+      return true;
     }
   }
+  return false;
 }

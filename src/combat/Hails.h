@@ -9,8 +9,9 @@
 struct Opponent;
 struct Pilot;
 
-// The hail of an opponent-side pilot at the player (the hail die's band).
-void opponentHail(Opponent& pilot);
+// The hail of an opponent-side pilot at the player (the hail die's band);
+// false when the pilot had nothing to say.
+bool opponentHail(Opponent& pilot);
 
 // What the player accepting the terms gives up, by a d90: nothing (1-45),
 // his ship (46-83) or a ransom (84-90).

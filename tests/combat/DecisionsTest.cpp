@@ -117,6 +117,69 @@ TEST(Retreat, AnOpponentsOrAWingmansRetreatTakesOnlyThatPilotOut)
 
 
 
+// Every retreat roll of the player is answered on the screen: a failed one
+// used to bring the battle menu back with no word of what had happened.
+TEST(Retreat, ThePlayerIsToldHowHisRetreatWent)
+{
+  BattleFixture fixture;
+  {
+    ScriptedRandom dice{14};  // 15 fails
+    ConsoleCapture console("");
+    playerRetreats();
+    EXPECT_EQ(console.output(), std::string(RETREAT_FAILED) + "\n");
+  }
+  {
+    ScriptedRandom dice{15};  // 16 succeeds
+    ConsoleCapture console("");
+    playerRetreats();
+    EXPECT_EQ(console.output(), std::string(RETREAT_SUCCEEDED) + "\n");
+  }
+}
+
+
+
+// A pilot the player does not steer says what its turn did when it fired no
+// shot: it moved, it held its fire, or it left the battle.
+TEST(Decisions, ATurnWithoutAShotIsToldToThePlayer)
+{
+  struct Case {
+    const char* why;
+    bool wingman;
+    float ownHull;  // of 100
+    std::initializer_list<int> draws;
+    const char* told;
+  };
+  const Case cases[] = {
+    {"the opponent maneuvers", false, 100, {20, 0, 0, 0}, MANEUVERS},
+    {"the opponent's retreat band, not hurt", false, 100, {30}, HOLDS_FIRE},
+    {"the opponent slips away", false, 14, {30, 26, 19, 32, 15}, RETREATED},
+    {"a wingman's idle band", true, 100, {10}, HOLDS_FIRE},
+    {"a wingman maneuvers", true, 100, {20, 0, 0, 0}, MANEUVERS},
+    {"a wingman's retreat fails", true, 14, {30, 26, 19, 32, 14}, HOLDS_FIRE},
+  };
+  for(const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    BattleFixture fixture;
+    gPlayer.HPoints = gPlayer.MHPoints = 100;
+    Opponent opponent;
+    Player member;
+    Pilot& pilot = c.wingman ? static_cast<Pilot&>(member) : opponent;
+    pilot.name = "Wren";
+    pilot.HPoints = c.ownHull;
+    pilot.MHPoints = 100;
+    pilot.setBattleStatus("In Battle");
+    ScriptedRandom dice(c.draws);
+    ConsoleCapture console("");
+    if(c.wingman)
+      wingmenTurn(member);
+    else
+      opponentTurn(opponent);
+    EXPECT_EQ(console.output(), std::string("Wren") + c.told + "\n");
+  }
+}
+
+
+
 TEST(Decisions, HullPercentIsZeroForAShipWithoutMaximum)
 {
   Ship ship;
@@ -149,17 +212,20 @@ TEST(Decisions, DowntimeCountsDownAndTheLastTurnEndsTheEmp)
 
 
 
+// A hail with nothing to say draws no further die; the player is told that
+// the pilot held his fire, so the turn does not pass unseen.
 TEST(OpponentTurn, AHailAtAWingmanAndAManeuverDieDrawNothingMore)
 {
   BattleFixture fixture;
   gPlayer.wingmen.resize(1);
   Opponent pilot;
+  pilot.name = "Wren";
   {
     gBattleState.opponentTarget = 1;
     ScriptedRandom dice{10};  // d40 = 11: a hail, but not at the player
     ConsoleCapture console("");
     opponentTurn(pilot);
-    EXPECT_EQ(console.output(), "");
+    EXPECT_EQ(console.output(), std::string("Wren") + HOLDS_FIRE + "\n");
   }
   gBattleState.opponentTarget = 0;
   gPlayer.HPoints = gPlayer.MHPoints = 100;
@@ -168,7 +234,7 @@ TEST(OpponentTurn, AHailAtAWingmanAndAManeuverDieDrawNothingMore)
     ScriptedRandom dice{19};  // d40 = 20: a hail, but nobody is losing
     ConsoleCapture console("");
     opponentTurn(pilot);
-    EXPECT_EQ(console.output(), "");
+    EXPECT_EQ(console.output(), std::string("Wren") + HOLDS_FIRE + "\n");
   }
   EXPECT_FALSE(gBattleState.bOpponentAttacked) << "a hail is no attack";
 }
@@ -252,7 +318,8 @@ TEST(OpponentTurn, NoDemandOfAPlayerAbove35OrAt0Percent)
     ScriptedRandom dice{10};
     ConsoleCapture console("");
     opponentTurn(pilot);
-    EXPECT_EQ(console.output(), "");
+    EXPECT_EQ(console.output().find("msg 2002"), std::string::npos);
+    EXPECT_NE(console.output().find(HOLDS_FIRE), std::string::npos);
   }
 }
 
@@ -286,6 +353,8 @@ TEST(OpponentTurn, ALosingOpponentMayOfferItsSurrender)
     ConsoleCapture console(c.answers);
     opponentTurn(pilot);
     EXPECT_EQ(pilot.getBattleStatus(), c.status);
+    // After the screen has cleared the player still learns why the battle ends.
+    EXPECT_EQ(console.output().find(SURRENDERED) != std::string::npos, c.status == std::string("Surrendered"));
   }
 }
 
