@@ -193,6 +193,14 @@ void countDowntime(Ship& ship)
 
 
 
+void sitOutDowntime(Pilot& pilot)
+{
+  std::cout << pilot.getName() << SITS_OUT << "\n";
+  countDowntime(pilot);
+}
+
+
+
 void opponentTurn(Opponent& pilot)
 {
   BattleState& state = gBattleState;

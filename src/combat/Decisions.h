@@ -22,6 +22,7 @@ inline constexpr char RETREAT_FAILED[] = "The retreat has failed: the enemy keep
 inline constexpr char MANEUVERS[] = " maneuvers for position.";
 inline constexpr char HOLDS_FIRE[] = " holds fire.";
 inline constexpr char RETREATED[] = " has retreated from the battle.";
+inline constexpr char SITS_OUT[] = "'s ship is disabled and sits this turn out.";
 inline constexpr char SURRENDERED[] = " has surrendered and awaits your boarding party.";
 
 // d(sides): 1..sides, the die of every decision.
@@ -61,6 +62,8 @@ void retreatTest(Pilot& pilot);
 
 // One EMP downtime turn: the last turn clears the EMP.
 void countDowntime(Ship& ship);
+// The turn of a disabled pilot: told to the player, then one downtime turn.
+void sitOutDowntime(Pilot& pilot);
 
 // The decisions.
 void opponentTurn(Opponent& pilot);
