@@ -1,10 +1,18 @@
 // Kestrevaldine: a single-player, turn-based space game in a text console.
 
 #include "platform/Console.h"
+#include "platform/PlayFolder.h"
 #include "world/GameLoop.h"
+
+#include <iostream>
 
 int main()
 {
+  std::string problem = playfolder::enterPlayFolder();
+  if(!problem.empty()) {
+    std::cerr << "Kestrevaldine cannot start: " << problem << "." << std::endl;
+    return 1;
+  }
   try {
     return runGame();
   }

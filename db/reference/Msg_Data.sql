@@ -220,7 +220,7 @@ INSERT INTO Msg_Data VALUES (2036, '0) Cancel');
 
 -- Market sales. The offer line is 2040, the quantity, 2041, the item name and
 -- 2042; 2039 is followed by the stack's total and ".".
-INSERT INTO Msg_Data VALUES (2035, 'What would you like to sell?');
+INSERT INTO Msg_Data VALUES (2035, 'What kind of item is it?');
 INSERT INTO Msg_Data VALUES (2037, 'Where is the item you want to sell?');
 INSERT INTO Msg_Data VALUES (2038, 'That item is not a ship.');
 INSERT INTO Msg_Data VALUES (2039, 'Please enter a quantity from 1 to ');

@@ -41,3 +41,19 @@ bool settings::noWait()
   std::string value = environment("KD_NO_WAIT");
   return !value.empty() && value != "0";
 }
+
+
+
+std::filesystem::path settings::playFolder()
+{
+  std::string folder = environment("KD_PLAY_DIR");
+  if(!folder.empty())
+    return folder;
+  std::string data = environment("XDG_DATA_HOME");
+  if(!data.empty())
+    return std::filesystem::path(data) / "kestrevaldine";
+  std::string home = environment("HOME");
+  if(!home.empty())
+    return std::filesystem::path(home) / ".local" / "share" / "kestrevaldine";
+  return {};
+}

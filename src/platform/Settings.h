@@ -4,6 +4,7 @@
 // test can change them without a configuration file. The README lists them.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -19,5 +20,10 @@ std::string bugTrackerAddress();
 // KD_NO_WAIT: when set to anything but "0" or empty, every timed wait of the
 // game (mining countdown, paced tables) is skipped.
 bool noWait();
+
+// The play folder of the installed game: KD_PLAY_DIR, otherwise
+// $XDG_DATA_HOME/kestrevaldine, otherwise $HOME/.local/share/kestrevaldine
+// (unset and empty variables are skipped). Empty when none is set.
+std::filesystem::path playFolder();
 
 }

@@ -171,4 +171,7 @@ void runRevivalStep(World& world, Player& player)
     [&name](const Station& station) { return station.getName() == name; });
   if(!name.empty() && !exists)
     world.createStation(name, player);
+  // The battle ended on the ship's destruction: tell the captain he lives on.
+  std::cout << "Your clone at " << name << " Station has been awakened.  Welcome back, Captain "
+            << player.getName() << ".\n";
 }

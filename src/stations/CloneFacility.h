@@ -49,5 +49,6 @@ void restoreRevivedShip(Ship& ship);
 
 // The game loop's step after a revival: the captain wakes at the station of
 // his clone-station name, which is created when no station of that name
-// exists yet. A nameless captain's clone station creates nothing.
+// exists yet. A nameless captain's clone station creates nothing. Says
+// where the captain woke, so the revival does not pass unnoticed.
 void runRevivalStep(World& world, Player& player);

@@ -10,6 +10,8 @@
 
 #include <iomanip>
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace {
 // The resources a sale pays, with their labels: ships pay no Lithium,
@@ -29,6 +31,18 @@ Price saleValues(const GoodsRow& goods, int quantity)
   for(int r = 0; r < TRADE_RESOURCES; ++r)
     value[r] = saleValue(goods.costs[r], quantity);
   return value;
+}
+
+// The tail of the sell menus: "0) Cancel", the two options, 0 to 2 read
+// (0 after message 5), then "Pause" and "CLS".
+int chooseOfTwoAndClear(Menu& menu, const std::vector<std::string>& options)
+{
+  std::cout << getMsgText(2036) << "\n\n";
+  printOptions(options);
+  int choice = menu.readChoiceInRange(">", 0, 2, 0);
+  std::cout << "\n";
+  clearScreen(true);
+  return choice;
 }
 
 // The stacks the "Ship" or "Not Ship" selling lists offer.
@@ -84,12 +98,7 @@ int chooseItemOrShip(Menu& menu)
 {
   printMsg(1);
   std::cout << getMsgText(2035) << "\n\n";
-  std::cout << getMsgText(2036) << "\n\n";
-  printOptions({"Weapons, equipment, or resources", "Ship"});
-  int choice = menu.readChoiceInRange(">", 0, 2, 0);
-  std::cout << "\n";
-  clearScreen(true);
-  return choice;
+  return chooseOfTwoAndClear(menu, {"Weapons, equipment, or resources", "Ship"});
 }
 
 
@@ -97,12 +106,7 @@ int chooseItemOrShip(Menu& menu)
 int chooseShipOrStation(Menu& menu)
 {
   printMsg(2037);
-  std::cout << getMsgText(2036) << "\n\n";
-  printOptions({"Ship", "Station"});
-  int choice = menu.readChoiceInRange(">", 0, 2, 0);
-  std::cout << "\n";
-  clearScreen(true);
-  return choice;
+  return chooseOfTwoAndClear(menu, {"Ship", "Station"});
 }
 
 

@@ -91,6 +91,44 @@ void handInBounty(const Mission& mission, int position)
   gPlayer.bountyCount -= 1;
   completeMission(position);
 }
+
+bool isAllianceDuty(const Mission& mission)
+{
+  return mission.Type == "Main" || mission.Type == "EA";
+}
+
+// What an Earth Alliance duty pays, in the order of its reward columns.
+const struct {
+  std::int32_t Mission::*reward;
+  void (*change)(int, const std::string&);
+} allianceRewards[] = {
+  {&Mission::Xarn_Reward, changeXarn},
+  {&Mission::Ruby_Reward, changeRubies},
+  {&Mission::Diamond_Reward, changeDiamonds},
+  {&Mission::Draconic_Reward, changeDraconic},
+  {&Mission::Lithium_Reward, changeLithium},
+  {&Mission::Platinum_Reward, changePlatinum},
+  {&Mission::Uranium_Reward, changeUranium},
+  {&Mission::Plutonium_Reward, changePlutonium},
+  {&Mission::Nuclear_Waste_Reward, changeNuclearWaste},
+};
+
+// An Earth Alliance duty is carried out once an enemy ship was destroyed
+// while it was held (the kill marks it partly completed, a state the save
+// keeps); handing it in then pays its rewards, CEXP last, and completes it.
+void handInAllianceDuty(const Mission& mission, int position)
+{
+  if(mission.Mission_State != 1) {
+    std::cout << "The Earth Alliance has no report of this mission being carried out yet.  "
+                 "Destroy an enemy ship while the mission is active, then report back.\n";
+    return;
+  }
+  std::cout << "Mission accomplished.  The Earth Alliance thanks you and has paid your reward.\n";
+  for(const auto& reward : allianceRewards)
+    reward.change(mission.*reward.reward, "add");
+  changeCexp(mission.CEXP_Reward, "add");
+  completeMission(position);
+}
 }
 
 
@@ -235,6 +273,8 @@ void evaluateMission(Menu& menu)
     handInMining(mission, position - 1);
   else if(mission.Type == "Bounty")
     handInBounty(mission, position - 1);
+  else if(isAllianceDuty(mission))
+    handInAllianceDuty(mission, position - 1);
 }
 
 
@@ -245,4 +285,8 @@ void countBountyKill(Player& player)
     [](const Mission& mission) { return mission.Type == "Bounty"; });
   if(huntingBounty)
     player.bountyCount += 1;
+  for(Mission& mission : player.activeMissions) {
+    if(isAllianceDuty(mission) && mission.Mission_State == 0)
+      mission.Mission_State = 1;
+  }
 }

@@ -10,6 +10,10 @@
 // active "Bounty" mission counts one bounty (countBountyKill). Handing in a
 // "Bounty" mission with a bounty counted pays it, uses one count up and
 // completes the mission.
+//
+// Earth Alliance duties ("Main" and "EA"): the same kill marks every duty
+// held as partly completed (carried out); handing such a duty in pays its
+// rewards and completes it. A duty not yet carried out stays active.
 
 #include <string>
 #include <vector>
@@ -46,5 +50,6 @@ int pickMissionToEvaluate(Menu& menu);
 void evaluateMission(Menu& menu);
 
 // Called by a battle for every enemy ship the captain destroys: one bounty
-// counts while he holds an active "Bounty" mission.
+// counts while he holds an active "Bounty" mission, and every Earth Alliance
+// duty he holds is carried out.
 void countBountyKill(Player& player);

@@ -131,6 +131,8 @@ void transferCargoToStation(Menu& menu, Station& station)
     if(station.fitsInStorage(space)) {
       storeGoods(station, stack, quantity);
       gPlayer.modifyCargoStack(index, quantity, false, "sub", "");
+      // The move is done without a question, so say that it was.
+      std::cout << "Your selected item(s) were successfully transfered to the station.\n";
       return;
     }
     if(!station.buyStorageSpace(space)) {

@@ -152,8 +152,12 @@ std::vector<ContentCase> fixedCases()
     // 480 million; a bomb adds (7850 to 16450) x weight / 2 to its roll.
     {"a starting bomb needs more than 20 turns, on average, to empty a small planet",
       "SELECT ID, Weight FROM Weapon_Data WHERE ID BETWEEN 102 AND 105 AND 20 * (12150 * Weight / 2) < 482000000"},
-    {"a mining laser lies outside 7-30 (the starting lasers and other kinds cannot mine)",
-      "SELECT ID FROM Weapon_Data WHERE (MiningCycleLength <> 0 OR OrePerCycle <> 0) AND ID NOT BETWEEN 7 AND 30"},
+    {"a mining laser lies outside 6-30 (only the last starting laser and lasers can mine)",
+      "SELECT ID FROM Weapon_Data WHERE (MiningCycleLength <> 0 OR OrePerCycle <> 0) AND ID NOT BETWEEN 6 AND 30"},
+    // Nothing fits a bought weapon to a ship, so a captain can mine only if
+    // he can start with a laser that mines.
+    {"no starting laser can mine",
+      "SELECT 'none' WHERE NOT EXISTS (SELECT 1 FROM Weapon_Data WHERE ID BETWEEN 1 AND 6 AND MiningCycleLength > 0)"},
     {"a mining laser lacks a cycle, a whole ore yield or a reach",
       "SELECT ID FROM Weapon_Data WHERE (MiningCycleLength <> 0 OR OrePerCycle <> 0) AND (MiningCycleLength < 1"
       " OR OrePerCycle < 1 OR OrePerCycle <> CAST(OrePerCycle AS INTEGER) OR MaxTargetingDistance < 1)"},
@@ -208,6 +212,8 @@ std::vector<ContentCase> fixedCases()
 
     // Messages, missions, ranks, races, names and planets.
     {"a message a screen shows is missing or empty", missingMessages(), true},
+    {"message 2035 speaks of selling, but the retrieval from storage shows it too",
+      "SELECT ID, Text FROM Msg_Data WHERE ID = 2035 AND Text LIKE '%sell%'", true},
     {"the missions are not numbered 1 to n without a gap (the offices walk 1 to the row count)",
       "SELECT COUNT(*), MIN(ID), MAX(ID) FROM Mission_Data HAVING COUNT(*) > 0 AND (MIN(ID) <> 1 OR MAX(ID) <> COUNT(*))",
       true},

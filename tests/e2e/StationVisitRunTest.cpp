@@ -119,7 +119,7 @@ TEST(StationVisitRun, ACaptainKilledWithAStoredCloneWakesInARestoredShip)
   EXPECT_EQ(run.output.find("Gameover..."), std::string::npos) << "the clone revived him";
   std::string missing;
   EXPECT_TRUE(inOrder(run.output, {
-    "destroyed Zed's ship!", "8) Quit\n",
+    "destroyed Zed's ship!", " Station has been awakened.  Welcome back, Captain Zed.\n", "8) Quit\n",
     "Hull Strength:\t\t\t100.00% (1.00 / 1.00)",
     "Player has no assets stored in any station inventory",
   }, missing)) << missing;

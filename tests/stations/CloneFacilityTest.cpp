@@ -151,7 +151,13 @@ TEST(CloneFacility, TheRevivalStepCreatesTheClonesStationOnlyWhenItIsMissing)
   StationFixture fixture;
   World world = worldWithStations(2);
   gPlayer.cloneStationName = "Station 2";
-  runRevivalStep(world, gPlayer);
+  gPlayer.setName("Zed");
+  {
+    ConsoleCapture console;
+    runRevivalStep(world, gPlayer);
+    EXPECT_EQ(console.output(), "Your clone at Station 2 Station has been awakened.  Welcome back, Captain Zed.\n")
+      << "the captain is told he lives on";
+  }
   EXPECT_EQ(world.stations.size(), 2u) << "no second station of a name in the list";
 
   gPlayer.cloneStationName = "";

@@ -148,6 +148,46 @@ TEST(MissionOffices, ABountyCountsOnlyWhileHuntedAndIsPaidOnceThenCompleted)
 
 
 
+TEST(MissionOffices, AnAllianceDutyIsPaidOnceAKillCarriedItOut)
+{
+  StationFixture fixture(
+    "INSERT INTO Mission_Data(ID, Name, Description, CBE_Lvl_Req, Ship_Class_Req, Duration, Difficulty, Bounty,"
+    " Xarn_Reward, Lithium_Reward, CEXP_Reward, Type) VALUES"
+    " (6, 'Picket', 'A patrol', 1, 'Any', 5, 'Easy', 0, 800, 50, 400, 'EA');");
+  ASSERT_TRUE(acceptMission(6));
+  ASSERT_TRUE(acceptMission(3));
+  gPlayer.Xarn = 0;
+  gPlayer.Lithium = 0;
+  gPlayer.CEXP = 0;
+  {
+    ConsoleCapture console("2\n1\n");
+    Menu menu;
+    runMissionOffice(menu, Office::EARTH_ALLIANCE);
+    EXPECT_NE(console.output().find("no report of this mission being carried out yet"), std::string::npos);
+  }
+  EXPECT_EQ(gPlayer.Xarn, 0);
+  ASSERT_EQ(gPlayer.activeMissions.size(), 2u);
+  countBountyKill(gPlayer);
+  EXPECT_EQ(gPlayer.bountyCount, 0);
+  EXPECT_EQ(gPlayer.activeMissions[0].getStateText(), "Partially Completed");
+  EXPECT_EQ(gPlayer.activeMissions[1].Mission_State, 1) << "every duty held is carried out";
+  {
+    ConsoleCapture console("2\n1\n");
+    Menu menu;
+    runMissionOffice(menu, Office::EARTH_ALLIANCE);
+    EXPECT_NE(console.output().find("Mission accomplished."), std::string::npos);
+  }
+  EXPECT_EQ(gPlayer.Xarn, 800);
+  EXPECT_EQ(gPlayer.Lithium, 50);
+  EXPECT_EQ(gPlayer.CEXP, 400);
+  ASSERT_EQ(gPlayer.activeMissions.size(), 1u);
+  EXPECT_EQ(gPlayer.activeMissions[0].ID, 3);
+  ASSERT_EQ(gPlayer.completedMissions.size(), 1u);
+  EXPECT_EQ(gPlayer.completedMissions[0].ID, 6);
+}
+
+
+
 TEST(MissionOffices, TheEvaluationListTakesOnlyThePositionsItShows)
 {
   const char* answers[] = {"0\n", "3\n", "-1\n", "two\n"};

@@ -62,6 +62,8 @@ TEST(Storage, GoodsMovedIntoTheStorageBuySpaceWhenTheyDoNotFit)
   storeAtStation(menu, station);
   ASSERT_EQ(station.storage.size(), 1u);
   EXPECT_EQ(station.storage[0].amount, 515);
+  EXPECT_NE(console.output().find("Your selected item(s) were successfully transfered to the station.\n"),
+    std::string::npos) << "the captain is told the goods moved";
   EXPECT_FLOAT_EQ(station.getMaxPlayerStorageSpace(), 1500.0f);
   ASSERT_EQ(gPlayer.cargoHold.size(), 1u);
   EXPECT_EQ(gPlayer.cargoHold[0].iid, 1);

@@ -1,34 +1,14 @@
 #include "support/GameRun.h"
 
 #include "support/FixtureDb.h"
+#include "support/ProcessRun.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <chrono>
-#include <csignal>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
+#include <cstdio>
 
 namespace fs = std::filesystem;
-
-namespace {
-// Reads a pipe to its end into text (non-blocking pipes, called in a loop).
-bool drain(int fd, std::string& text)
-{
-  char buffer[4096];
-  for(;;) {
-    ssize_t got = read(fd, buffer, sizeof buffer);
-    if(got > 0)
-      text.append(buffer, static_cast<size_t>(got));
-    else
-      return got == 0;
-  }
-}
-}
 
 
 
@@ -51,53 +31,19 @@ GameRun playGame(const std::string& answers, const GameSetup& setup)
     std::fclose(file);
   }
 
-  int outPipe[2];
-  int errPipe[2];
-  if(pipe(outPipe) != 0 || pipe(errPipe) != 0) {
-    ADD_FAILURE() << "no pipe";
-    return run;
-  }
-  pid_t child = fork();
-  if(child == 0) {
-    int in = open(script.c_str(), O_RDONLY);
-    dup2(in, 0);
-    dup2(outPipe[1], 1);
-    dup2(errPipe[1], 2);
-    close(outPipe[0]);
-    close(errPipe[0]);
-    setenv("KD_SEED", setup.seed.c_str(), 1);
-    setenv("KD_NO_WAIT", "1", 1);
-    std::string binary = (build / "kestrevaldine").string();
-    execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(outPipe[1]);
-  close(errPipe[1]);
-  fcntl(outPipe[0], F_SETFL, O_NONBLOCK);
-  fcntl(errPipe[0], F_SETFL, O_NONBLOCK);
-
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(setup.timeoutSeconds);
-  bool outDone = false;
-  bool errDone = false;
-  while(!outDone || !errDone) {
-    if(std::chrono::steady_clock::now() > deadline) {
-      run.timedOut = true;
-      kill(child, SIGKILL);
-      break;
-    }
-    pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
-    poll(fds, 2, 100);
-    if(!outDone)
-      outDone = drain(outPipe[0], run.output);
-    if(!errDone)
-      errDone = drain(errPipe[0], run.errors);
-  }
-  close(outPipe[0]);
-  close(errPipe[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if(!run.timedOut && WIFEXITED(status))
-    run.exitCode = WEXITSTATUS(status);
+  ProcessSpec spec;
+  spec.program = build / "kestrevaldine";
+  spec.folder = folder.path();
+  spec.input = script;
+  spec.environment = {{"KD_SEED", setup.seed}, {"KD_NO_WAIT", "1"}};
+  spec.timeoutSeconds = setup.timeoutSeconds;
+  ProcessResult result = runProcess(spec);
+  if(!result.startProblem.empty())
+    ADD_FAILURE() << result.startProblem;
+  run.exitCode = result.exitCode;
+  run.timedOut = result.timedOut;
+  run.output = std::move(result.output);
+  run.errors = std::move(result.errors);
 
   run.log = folder.read("KD_Log.txt");
   run.saveExists = fs::exists(folder.path() / "kdSave.sqlite");

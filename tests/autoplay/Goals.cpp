@@ -1,0 +1,207 @@
+#include "autoplay/Goals.h"
+
+#include "support/GameRun.h"
+
+#include <regex>
+#include <sstream>
+
+namespace {
+using Test = std::function<bool(const Screen&)>;
+
+// The screen printed text (before or after a pause).
+Test printed(const std::string& text)
+{
+  return [text](const Screen& screen) { return screen.printed.find(text) != std::string::npos; };
+}
+
+// The screen printed message number (its text as the built content has it).
+Test message(int number)
+{
+  return printed(shippedMessage(number));
+}
+
+Test offered(const std::string& text)
+{
+  return [text](const Screen& screen) { return screen.offers(text); };
+}
+
+Test either(Test first, Test second)
+{
+  return [first, second](const Screen& screen) { return first(screen) || second(screen); };
+}
+
+Test both(Test first, Test second)
+{
+  return [first, second](const Screen& screen) { return first(screen) && second(screen); };
+}
+
+// The player's assets screen lists a stack named with text.
+Test stored(const std::string& text)
+{
+  return both(printed("'s Inventory:"), printed(text));
+}
+
+Test never()
+{
+  return [](const Screen&) { return false; };
+}
+
+// A reward line "Label: current -> new(+added)" with something added to one
+// of the nine resources.
+bool earnedResource(const Screen& screen)
+{
+  static const std::regex rewardLine(
+    "(Xarn|Rubies|Diamonds|Draconic|Lithium|Platinum|Uranium|Plutonium|Nuclear Waste): "
+    "[-0-9.]+ -> [-0-9.]+\\(\\+0*[1-9][0-9]*");
+  return std::regex_search(screen.printed, rewardLine);
+}
+
+// The evaluation list names at least one mission besides "0) Cancel".
+bool listsATakenMission(const Screen& screen)
+{
+  return screen.shows("missions to evaluate") && screen.options.size() > 1;
+}
+
+std::vector<GoalDef> makeGoals()
+{
+  return {
+    {"hail a planet", true, offered("Hail the planet"), offered("Ask for Information")},
+    {goal::WIN_BATTLE, true, offered("Attack Targeted Ship"), printed("Frigate Kills: ")},
+    {goal::EARN, true, either(offered("Attack Targeted Ship"), offered("Station Emporium")),
+      either(earnedResource, either(printed("Sale of "), message(2033)))},
+    {"retreat from a battle", false, offered("Retreat"), printed("No rewards")},
+    {"bomb a planet", true, offered("Launch bombs"), offered("Fire all bombs")},
+    {"trade at a station", true, offered("Station Emporium"), either(message(2007), printed("Sale of "))},
+    {"store goods at a station", true, offered("Move a non-ship item"), printed("'s Inventory:")},
+    {"retrieve goods from storage", false, offered("Get an item from storage"),
+      printed("successfully transfered to your ship")},
+    {"buy a mining laser", false, both(printed("Mining Laser"), offered("Yes")), stored("Mining Laser")},
+    {"buy a clone", false, offered("Grade C Clone"), stored("Clone")},
+    {"mine an asteroid", true, offered("Mine targeted asteroid"), message(2031)},
+    {"take a mission", true, printed("currently available missions"), listsATakenMission},
+    {"turn in a mission", false, listsATakenMission,
+      either(either(message(2013), message(2015)), either(message(2014), message(2016)))},
+    {goal::INFO_SCREENS, true, offered("Leave Information Database"), never()},
+    {goal::SAVE, true, never(), never()},
+    {goal::CONTINUE, true, never(), never()},
+  };
+}
+}
+
+
+
+const std::vector<GoalDef>& goalTable()
+{
+  static const std::vector<GoalDef> goals = makeGoals();
+  return goals;
+}
+
+
+
+GoalTracker::GoalTracker()
+  : states(goalTable().size())
+{
+}
+
+
+
+void GoalTracker::observe(const Screen& screen, int turn)
+{
+  const std::vector<GoalDef>& goals = goalTable();
+  for(std::size_t i = 0; i < goals.size(); ++i) {
+    if(states[i].enabledAt < 0 && goals[i].enables(screen))
+      states[i].enabledAt = turn;
+    // A goal done shows it was possible, even when the offer went unseen.
+    if(!states[i].done && goals[i].completes(screen)) {
+      states[i].done = true;
+      if(states[i].enabledAt < 0)
+        states[i].enabledAt = turn;
+    }
+  }
+}
+
+
+
+void GoalTracker::enable(const std::string& name, int turn)
+{
+  int i = indexOf(name);
+  if(i >= 0 && states[static_cast<std::size_t>(i)].enabledAt < 0)
+    states[static_cast<std::size_t>(i)].enabledAt = turn;
+}
+
+
+
+void GoalTracker::complete(const std::string& name)
+{
+  int i = indexOf(name);
+  if(i < 0)
+    return;
+  State& state = states[static_cast<std::size_t>(i)];
+  state.done = true;
+  if(state.enabledAt < 0)
+    state.enabledAt = 0;
+}
+
+
+
+bool GoalTracker::isOpen(const std::string& name) const
+{
+  int i = indexOf(name);
+  return i >= 0 && states[static_cast<std::size_t>(i)].enabledAt >= 0 && !states[static_cast<std::size_t>(i)].done;
+}
+
+
+
+bool GoalTracker::isDone(const std::string& name) const
+{
+  int i = indexOf(name);
+  return i >= 0 && states[static_cast<std::size_t>(i)].done;
+}
+
+
+
+std::string GoalTracker::focus() const
+{
+  const std::vector<GoalDef>& goals = goalTable();
+  for(std::size_t i = 0; i < goals.size(); ++i)
+    if(states[i].enabledAt >= 0 && !states[i].done)
+      return goals[i].name;
+  return "";
+}
+
+
+
+std::vector<std::string> GoalTracker::missed(int lastTurn) const
+{
+  std::vector<std::string> lines;
+  const std::vector<GoalDef>& goals = goalTable();
+  for(std::size_t i = 0; i < goals.size(); ++i)
+    if(goals[i].required && !states[i].done && states[i].enabledAt >= 0 && states[i].enabledAt <= lastTurn)
+      lines.push_back(std::string("never managed to ") + goals[i].name + " (possible from turn "
+        + std::to_string(states[i].enabledAt) + ")");
+  return lines;
+}
+
+
+
+std::string GoalTracker::summary() const
+{
+  std::ostringstream text;
+  const std::vector<GoalDef>& goals = goalTable();
+  for(std::size_t i = 0; i < goals.size(); ++i) {
+    const char* state = states[i].done ? "done" : states[i].enabledAt >= 0 ? "POSSIBLE, NOT DONE" : "not seen";
+    text << "  " << goals[i].name << ": " << state << "\n";
+  }
+  return text.str();
+}
+
+
+
+int GoalTracker::indexOf(const std::string& name) const
+{
+  const std::vector<GoalDef>& goals = goalTable();
+  for(std::size_t i = 0; i < goals.size(); ++i)
+    if(name == goals[i].name)
+      return static_cast<int>(i);
+  return -1;
+}

@@ -1,0 +1,200 @@
+#include "autoplay/Strategy.h"
+
+#include <algorithm>
+#include <regex>
+
+namespace {
+// Goals named by the preferences.
+const char HAIL[] = "hail a planet";
+const char BOMB[] = "bomb a planet";
+const char TRADE[] = "trade at a station";
+const char STORE[] = "store goods at a station";
+const char RETRIEVE[] = "retrieve goods from storage";
+const char LASER[] = "buy a mining laser";
+const char MINE[] = "mine an asteroid";
+const char TAKE[] = "take a mission";
+const char TURN_IN[] = "turn in a mission";
+const char CLONE[] = "buy a clone";
+// Not a goal: the preference holds while the captain's ship is damaged.
+const char DAMAGED[] = "ship damaged";
+
+// How much more a captain whose hull is being hit wants to retreat.
+constexpr double DANGER_RETREAT = 40;
+
+// Words of the options that leave a screen.
+// A retreat is not among them: the captain retreats when his hull is low.
+const char* const LEAVING_WORDS[] = {"Leave", "Depart", "Back", "Return", "Cancel", "Nothing", "Stop"};
+
+std::vector<ScreenKind> makeKinds()
+{
+  return {
+    {"game menu", "1) Show planets within 50LY", {
+      {"Show planets", 3}, {"Show stations", 3}, {"Seach for ships", 2}, {"Ship Status", 1},
+      {"Seach for ships", 6, goal::WIN_BATTLE}, {"Show planets", 4, HAIL}, {"Show planets", 4, BOMB},
+      {"Show planets", 4, MINE}, {"Show stations", 4, TRADE}, {"Show stations", 4, STORE},
+      {"Show stations", 4, RETRIEVE}, {"Show stations", 4, TAKE}, {"Show stations", 4, TURN_IN},
+      {"Ship Status", 6, goal::INFO_SCREENS},
+      {"Show stations", 12, DAMAGED}, {"Seach for ships", 0.1, DAMAGED}, {"Show planets", 0.3, DAMAGED}}},
+    {"main menu", "2) Continue Game", {}},
+    {"starting ship", "Choose your starting ship", {}},
+    {"starting weapon", "Choose the ", {}},
+    {"planet list", "planets to travel to", {{"Cancel", 0.2}}},
+    {"station list", "stations to travel to", {{"Cancel", 0.2}}},
+    {"travel question", "Are you sure you wish to travel to", {}, 0.9},
+    {"ship battle", "Attack Targeted Ship", {
+      {"Attack Targeted Ship", 10}, {"Move the Ship", 2}, {"Retreat", 0.1}}},
+    {"fire mode", "1) Fire all weapons", {{"Fire all weapons", 4}}},
+    {"shield battle", "1) Attack Shield", {{"Attack Shield", 10}, {"Retreat", 0.2}}},
+    {"defense battle", "1) Attack Targeted Defense", {{"Attack Targeted Defense", 10}, {"Retreat", 0.2}}},
+    {"bombing", "2) Launch bombs", {{"Launch bombs", 10}, {"Retreat", 0.1}}},
+    {"bomb mode", "1) Fire all bombs", {{"Fire all bombs", 4}}},
+    {"vessel pick", "target this vessle", {}, 0.7},
+    {"defense pick", "target this defense", {}, 0.7},
+    {"enemy hail", "2) Answer the hail", {}},
+    {"surrender demand", "1) Tell them to go to hell", {{"go to hell", 3}}},
+    {"enemy surrender", "prepare to be boarded", {{"prepare to be boarded", 3}}},
+    {"ransom", "Pay the ransom?", {}, 0.5},
+    {"move direction", "1) Up", {{"Return to menu", 2}}},
+    {"orbit", "1) Hail the planet", {
+      {"Hail the planet", 2}, {"Search for astroid belts", 2}, {"Attack planet", 0.3},
+      {"Hail the planet", 8, HAIL}, {"Attack planet", 20, BOMB}, {"Search for astroid belts", 8, MINE},
+      {"Attack planet", 0.1, DAMAGED}}},
+    {"planet hail", "1) Ask for Information", {}},
+    {"belt", "1) Scan nearby asteroids", {
+      {"Scan nearby asteroids", 3}, {"Target an asteroid", 4}, {"Move the ship", 1}}},
+    {"asteroid question", "target this asteroid", {}, 0.9},
+    {"mining", "1) Mine targeted asteroid", {{"Mine targeted asteroid", 6}}},
+    {"station", "10) Depart", {
+      {"Station Emporium", 3}, {"Store an item", 2}, {"Get an item from storage", 2}, {"Bounty Office", 1.5},
+      {"Earth Alliance", 1.5}, {"Bar", 0.3}, {"Casino", 0.3},
+      {"Station Emporium", 8, TRADE}, {"Station Emporium", 8, LASER}, {"Store an item", 8, STORE},
+      {"Get an item from storage", 8, RETRIEVE}, {"Bounty Office", 5, TAKE}, {"Earth Alliance", 5, TAKE},
+      {"Bounty Office", 5, TURN_IN}, {"Earth Alliance", 5, TURN_IN}, {"Repair Docks", 12, DAMAGED},
+      {"E-Med Facility", 3, CLONE}}},
+    {"clone facility", "Return to station menu", {{"Grade C Clone", 4, CLONE}}},
+    {"class tier", "9) Back to station menu", {{"Frigate", 3}, {"Destroyer", 8, LASER}}},
+    {"market section", "3) Modules", {{"Weapons", 2}, {"Weapons", 8, LASER}}},
+    {"weapon kind", "Back to market menu", {{"Lasers", 2}, {"Lasers", 8, LASER}}},
+    {"purchase question", "Do you want to purchase", {{"Yes", 2}}},
+    {"buy or sell", "2) Sell", {{"Sell", 3, TRADE}, {"Buy", 3, LASER}}},
+    {"what to sell", "1) Weapons, equipment, or resources", {{"Weapons, equipment, or resources", 3}}},
+    {"transfer kind", "2) Move a non-ship item", {{"Move a non-ship item", 3}}},
+    {"item location", "1) Stored item is on station", {{"in your cargohold", 3, STORE}}},
+    {"repair docks", "Access weapon spread system", {{"Repair", 3}, {"Repair Both", 10, DAMAGED}}},
+    {"catalogue", "Please choose one of the following:", {{"Mining Laser", 20, LASER}}},
+    {"bounty office", "Undertake a new bounty", {
+      {"Undertake", 3, TAKE}, {"evaluation", 6, TURN_IN}}},
+    {"alliance office", "Undertake a new mission", {
+      {"Undertake", 3, TAKE}, {"evaluation", 6, TURN_IN}}},
+    {"information", "9) Leave Information Database", {}},
+  };
+}
+}
+
+
+
+const std::vector<ScreenKind>& screenKinds()
+{
+  static const std::vector<ScreenKind> kinds = makeKinds();
+  return kinds;
+}
+
+
+
+const ScreenKind* recognise(const Screen& screen)
+{
+  for(const ScreenKind& kind : screenKinds())
+    if(screen.shows(kind.mark))
+      return &kind;
+  return nullptr;
+}
+
+
+
+Strategy::Strategy(unsigned seed)
+  : random(seed)
+{
+}
+
+
+
+int Strategy::roll(int lowest, int highest)
+{
+  return std::uniform_int_distribution<int>(lowest, highest)(random);
+}
+
+
+
+std::string Strategy::answer(const Screen& screen, const ScreenKind* kind, const GoalTracker& goals,
+  int staying, const std::vector<std::string>& avoid)
+{
+  if(screen.prompt == Prompt::Text)
+    return CAPTAIN;
+  if(screen.prompt == Prompt::YesNo) {
+    double yes = kind ? kind->yesChance : 0.8;
+    return std::bernoulli_distribution(yes)(random) ? "y" : "n";
+  }
+  std::vector<const Option*> choices;
+  std::vector<double> weights;
+  for(const Option& option : screen.options) {
+    bool avoided = std::any_of(avoid.begin(), avoid.end(),
+      [&option](const std::string& word) { return option.text.find(word) != std::string::npos; });
+    if(!avoided) {
+      choices.push_back(&option);
+      weights.push_back(weightOf(option, kind, goals, staying));
+    }
+  }
+  if(choices.empty())
+    return answerNumber(screen);
+  std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
+  return std::to_string(choices[pick(random)]->number);
+}
+
+
+
+double Strategy::weightOf(const Option& option, const ScreenKind* kind, const GoalTracker& goals, int staying) const
+{
+  // The strongest preference of 1 or more that applies, times every one
+  // below 1 that applies.
+  double favour = 1;
+  double damping = 1;
+  if(kind)
+    for(const Preference& preference : kind->preferences) {
+      bool applies = preference.goal == nullptr
+        || (preference.goal == DAMAGED ? isDamaged : !goals.isDone(preference.goal));
+      if(!applies || option.text.find(preference.option) == std::string::npos)
+        continue;
+      if(preference.weight >= 1)
+        favour = std::max(favour, preference.weight);
+      else
+        damping *= preference.weight;
+    }
+  double weight = favour * damping;
+  for(const char* word : LEAVING_WORDS)
+    if(option.text.find(word) != std::string::npos)
+      weight *= 1 + staying / 20.0;
+  if(option.text.find("Retreat") != std::string::npos) {
+    // A battle that goes on and on (a shield that regenerates faster than
+    // it is hit) is left in the end.
+    weight *= 1 + staying / 40.0;
+    if(inDanger)
+      weight *= DANGER_RETREAT;
+  }
+  return weight;
+}
+
+
+
+std::string Strategy::answerNumber(const Screen& screen)
+{
+  // A question for an amount: "... out of a total of N:", or units to buy.
+  static const std::regex total("total of ([0-9]+)");
+  std::smatch found;
+  if(std::regex_search(screen.current, found, total))
+    return std::to_string(roll(1, std::max(1, std::stoi(found[1].str()))));
+  if(screen.shows("How many units"))
+    return std::to_string(roll(1, 2));
+  if(screen.shows("How many kilometers"))
+    return std::to_string(roll(1, 10));
+  return "1";
+}

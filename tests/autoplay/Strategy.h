@@ -1,0 +1,64 @@
+#pragma once
+
+// How the automatic player answers a screen. Each kind of screen is known by
+// a distinctive line and has a few preferences: option words with a weight,
+// some of them only while a goal is open. An option without a preference has
+// weight 1, so a screen the table does not know, or an option added to one
+// it knows, is still played at random. A captain whose hull is being hit
+// prefers to retreat, and one whose ship is damaged looks for repairs. The longer the player stays away
+// from the game menu, the more it prefers the options that leave.
+
+#include "autoplay/Goals.h"
+#include "autoplay/Screen.h"
+
+#include <random>
+#include <string>
+#include <vector>
+
+// The captain's name, the answer to the name question.
+inline constexpr const char* CAPTAIN = "Autopilot";
+
+// An option takes the strongest of its preferences of 1 or more, times
+// each of those below 1.
+struct Preference {
+  const char* option;          // a word of the option's text
+  double weight;               // relative to 1; below 1 holds the option back
+  const char* goal = nullptr;  // only until this goal is done; nullptr = always
+};
+
+struct ScreenKind {
+  const char* name;
+  const char* mark;                     // a line the screen shows
+  std::vector<Preference> preferences;
+  double yesChance = 0.8;               // for a yes/no question
+};
+
+// The screen kinds, most distinctive first. The game menu is the first.
+const std::vector<ScreenKind>& screenKinds();
+
+// The kind of screen, or nullptr when the table does not know it.
+const ScreenKind* recognise(const Screen& screen);
+
+class Strategy {
+public:
+  explicit Strategy(unsigned seed);
+
+  // The answer to screen. staying counts the answers since the game menu
+  // last showed; options named in avoid are never picked.
+  std::string answer(const Screen& screen, const ScreenKind* kind, const GoalTracker& goals,
+    int staying, const std::vector<std::string>& avoid);
+  // A whole number in lowest..highest.
+  int roll(int lowest, int highest);
+  // Whether the captain's hull is being hit: he then prefers to retreat.
+  void setDanger(bool danger) { inDanger = danger; }
+  // Whether the captain's ship is damaged: he then looks for repairs.
+  void setDamaged(bool damaged) { isDamaged = damaged; }
+
+private:
+  double weightOf(const Option& option, const ScreenKind* kind, const GoalTracker& goals, int staying) const;
+  std::string answerNumber(const Screen& screen);
+
+  std::mt19937 random;
+  bool inDanger = false;
+  bool isDamaged = false;
+};
