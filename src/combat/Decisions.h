@@ -57,7 +57,8 @@ double hullPercent(const Ship& ship);
 // A pilot close to destruction against a player who is not may slip away:
 // below 15 % of its hull against a player at 30 % or more, three dice (d30
 // above 26, d25 above 19, d40 above 32) allow a retreat roll; a success takes
-// only this pilot out of the battle ("Retreated") and is told to the player.
+// only this pilot out of the battle ("Retreated"). Either way the player is
+// told: the pilot has retreated, or it holds fire.
 void retreatTest(Pilot& pilot);
 
 // One EMP downtime turn: the last turn clears the EMP.
