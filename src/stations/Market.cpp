@@ -110,24 +110,12 @@ void printShip(const ShipDataRow& row)
             << "\n\nResource Cost: \n\n";
 }
 
-// The first stored goods stack of the purchase's ID and type, if any.
-InventoryItem* findStoredStack(Station& station, int iid, const std::string& type)
-{
-  for(InventoryItem& stored : station.storage)
-    if(!stored.bIsShip && stored.iid == iid && stored.type == type)
-      return &stored;
-  return nullptr;
-}
-
 // One unit of goods into the storage, making room first.
 bool deliverGoods(Station& station, int iid, const std::string& type, float unit)
 {
   if(!ensureStorageSpace(station, unit))
     return false;
-  if(InventoryItem* stack = findStoredStack(station, iid, type))
-    stack->modifyAmount(1, "add");
-  else
-    station.addStoredItem(iid, 1, type, unit);
+  station.stackStoredGoods(iid, 1, type, unit);
   return true;
 }
 

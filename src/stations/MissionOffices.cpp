@@ -80,15 +80,18 @@ void handInMining(const Mission& mission, int position)
   completeMission(position);
 }
 
+// A bounty is paid once a kill carried it out: the kill marks the mission
+// partly completed, a state the save keeps (the bounty count is not saved).
 void handInBounty(const Mission& mission, int position)
 {
-  if(gPlayer.bountyCount <= 0) {
+  if(mission.Mission_State != 1) {
     printMsg(2016);
     return;
   }
   printMsg(2015);
   changeXarn(mission.Bounty, "add");
-  gPlayer.bountyCount -= 1;
+  if(gPlayer.bountyCount > 0)
+    gPlayer.bountyCount -= 1;
   completeMission(position);
 }
 
@@ -285,6 +288,11 @@ void countBountyKill(Player& player)
     [](const Mission& mission) { return mission.Type == "Bounty"; });
   if(huntingBounty)
     player.bountyCount += 1;
+  // One kill carries out one bounty: the first still in progress.
+  auto open = std::find_if(player.activeMissions.begin(), player.activeMissions.end(),
+    [](const Mission& mission) { return mission.Type == "Bounty" && mission.Mission_State == 0; });
+  if(open != player.activeMissions.end())
+    open->Mission_State = 1;
   for(Mission& mission : player.activeMissions) {
     if(isAllianceDuty(mission) && mission.Mission_State == 0)
       mission.Mission_State = 1;

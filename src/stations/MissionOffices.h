@@ -7,9 +7,10 @@
 // it asks, a "Bounty" pays its bounty once a target was destroyed.
 //
 // Bounties: every ship the captain destroys in a battle while he holds an
-// active "Bounty" mission counts one bounty (countBountyKill). Handing in a
-// "Bounty" mission with a bounty counted pays it, uses one count up and
-// completes the mission.
+// active "Bounty" mission counts one bounty (countBountyKill) and carries
+// out the first bounty still in progress (it becomes partly completed, which
+// a save keeps). Handing in a carried-out "Bounty" mission pays it, uses one
+// count up and completes the mission; one still in progress stays active.
 //
 // Earth Alliance duties ("Main" and "EA"): the same kill marks every duty
 // held as partly completed (carried out); handing such a duty in pays its
@@ -50,6 +51,6 @@ int pickMissionToEvaluate(Menu& menu);
 void evaluateMission(Menu& menu);
 
 // Called by a battle for every enemy ship the captain destroys: one bounty
-// counts while he holds an active "Bounty" mission, and every Earth Alliance
-// duty he holds is carried out.
+// counts while he holds an active "Bounty" mission, the first bounty in
+// progress is carried out, and every Earth Alliance duty he holds is too.
 void countBountyKill(Player& player);

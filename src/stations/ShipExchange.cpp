@@ -85,13 +85,7 @@ bool moveShipToStorage(Menu& menu, Station& station)
 void storeInstalledWeapons(Station& station, const Ship& ship)
 {
   forEachInstalledWeapon(ship, [&station](const InstalledWeapon& weapon) {
-    for(InventoryItem& stored : station.storage) {
-      if(!stored.bIsShip && stored.type == "Weapon" && stored.iid == weapon.weaponId) {
-        stored.modifyAmount(1, "add");
-        return;
-      }
-    }
-    station.addStoredItem(weapon.weaponId, 1, "Weapon", weapon.unitSize);
+    station.stackStoredGoods(weapon.weaponId, 1, "Weapon", weapon.unitSize);
   });
 }
 

@@ -47,6 +47,19 @@ bool Station::addStoredItem(int iid, int amount, const std::string& type, float 
 
 
 
+void Station::stackStoredGoods(int iid, int amount, const std::string& type, float isg2)
+{
+  for(InventoryItem& stored : storage) {
+    if(!stored.bIsShip && stored.iid == iid && stored.type == type) {
+      stored.modifyAmount(amount, "add");
+      return;
+    }
+  }
+  addStoredItem(iid, amount, type, isg2);
+}
+
+
+
 void Station::updateUsedStorageSpace()
 {
   usedStorageSpace = 0;

@@ -36,6 +36,9 @@ public:
   void modifyMaxPlayerStorageSpace(const std::string& op, float value);
   // Appends a goods stack to the storage; always succeeds.
   bool addStoredItem(int iid, int amount, const std::string& type, float isg2);
+  // Amount units of goods into the first stored goods stack of the same
+  // iid and type, or into a new stack (addStoredItem) when there is none.
+  void stackStoredGoods(int iid, int amount, const std::string& type, float isg2);
 
   // Brings usedStorageSpace up to date from the stored stacks.
   void updateUsedStorageSpace();

@@ -26,18 +26,6 @@ bool fitsInHold(int quantity, float unit)
   return static_cast<float>(quantity) * unit + gPlayer.cargoUsed <= gPlayer.MCSpace;
 }
 
-// Quantity units into the first storage stack of the same goods, or a new one.
-void storeGoods(Station& station, const InventoryItem& goods, int quantity)
-{
-  for(InventoryItem& stored : station.storage) {
-    if(!stored.bIsShip && stored.iid == goods.iid && stored.type == goods.type) {
-      stored.modifyAmount(quantity, "add");
-      return;
-    }
-  }
-  station.addStoredItem(goods.iid, quantity, goods.type, goods.isg2);
-}
-
 // A two-option menu of the storage screens: message 1 and 2036, the
 // options, 0 to 2 read (message 5 and 0 for anything else).
 int chooseOneOfTwo(Menu& menu, const std::vector<std::string>& options)
@@ -129,7 +117,7 @@ void transferCargoToStation(Menu& menu, Station& station)
     int quantity = askStackQuantity(menu, stack.amount);
     float space = static_cast<float>(quantity) * stack.isg2;
     if(station.fitsInStorage(space)) {
-      storeGoods(station, stack, quantity);
+      station.stackStoredGoods(stack.iid, quantity, stack.type, stack.isg2);
       gPlayer.modifyCargoStack(index, quantity, false, "sub", "");
       // The move is done without a question, so say that it was.
       std::cout << "Your selected item(s) were successfully transfered to the station.\n";

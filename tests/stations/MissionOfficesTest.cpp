@@ -11,6 +11,15 @@
 
 namespace {
 
+// One visit of an office with these answers; what it printed.
+std::string visitOffice(const char* answers, Office office)
+{
+  ConsoleCapture console(answers);
+  Menu menu;
+  runMissionOffice(menu, office);
+  return console.output();
+}
+
 TEST(MissionOffices, EachOfficeOffersItsOwnTypesFromTheCaptainsLevelUp)
 {
   struct Case {
@@ -148,6 +157,27 @@ TEST(MissionOffices, ABountyCountsOnlyWhileHuntedAndIsPaidOnceThenCompleted)
 
 
 
+TEST(MissionOffices, OneKillCarriesOutOneBountyAndTheMarkOutlivesTheCount)
+{
+  StationFixture fixture;
+  ASSERT_TRUE(acceptMission(1));
+  ASSERT_TRUE(acceptMission(2));
+  countBountyKill(gPlayer);
+  EXPECT_EQ(gPlayer.activeMissions[0].Mission_State, 1);
+  EXPECT_EQ(gPlayer.activeMissions[1].Mission_State, 0) << "one kill, one bounty";
+  gPlayer.bountyCount = 0;  // as after loading a saved game
+  gPlayer.Xarn = 0;
+  EXPECT_NE(visitOffice("2\n2\n", Office::BOUNTY).find("msg 2016"), std::string::npos);
+  EXPECT_EQ(gPlayer.Xarn, 0);
+  EXPECT_NE(visitOffice("2\n1\n", Office::BOUNTY).find("msg 2015"), std::string::npos);
+  EXPECT_EQ(gPlayer.Xarn, 600);
+  EXPECT_EQ(gPlayer.bountyCount, 0);
+  ASSERT_EQ(gPlayer.activeMissions.size(), 1u);
+  EXPECT_EQ(gPlayer.activeMissions[0].ID, 2);
+}
+
+
+
 TEST(MissionOffices, AnAllianceDutyIsPaidOnceAKillCarriedItOut)
 {
   StationFixture fixture(
@@ -159,24 +189,15 @@ TEST(MissionOffices, AnAllianceDutyIsPaidOnceAKillCarriedItOut)
   gPlayer.Xarn = 0;
   gPlayer.Lithium = 0;
   gPlayer.CEXP = 0;
-  {
-    ConsoleCapture console("2\n1\n");
-    Menu menu;
-    runMissionOffice(menu, Office::EARTH_ALLIANCE);
-    EXPECT_NE(console.output().find("no report of this mission being carried out yet"), std::string::npos);
-  }
+  EXPECT_NE(visitOffice("2\n1\n", Office::EARTH_ALLIANCE).find("no report of this mission being carried out yet"),
+    std::string::npos);
   EXPECT_EQ(gPlayer.Xarn, 0);
   ASSERT_EQ(gPlayer.activeMissions.size(), 2u);
   countBountyKill(gPlayer);
   EXPECT_EQ(gPlayer.bountyCount, 0);
   EXPECT_EQ(gPlayer.activeMissions[0].getStateText(), "Partially Completed");
   EXPECT_EQ(gPlayer.activeMissions[1].Mission_State, 1) << "every duty held is carried out";
-  {
-    ConsoleCapture console("2\n1\n");
-    Menu menu;
-    runMissionOffice(menu, Office::EARTH_ALLIANCE);
-    EXPECT_NE(console.output().find("Mission accomplished."), std::string::npos);
-  }
+  EXPECT_NE(visitOffice("2\n1\n", Office::EARTH_ALLIANCE).find("Mission accomplished."), std::string::npos);
   EXPECT_EQ(gPlayer.Xarn, 800);
   EXPECT_EQ(gPlayer.Lithium, 50);
   EXPECT_EQ(gPlayer.CEXP, 400);

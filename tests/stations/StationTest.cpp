@@ -137,6 +137,24 @@ TEST(Station, PricesByItsCostMultiplierTruncated)
 
 
 
+TEST(Station, StacksGoodsOnlyOntoTheSameGoods)
+{
+  Station station;
+  station.storage.emplace_back(ShipRecord(), true, 7, 1);  // a parked ship of ID 7
+  station.addStoredItem(7, 2, "Ore", 2.0f);
+  station.stackStoredGoods(7, 3, "Weapon", 5.0f);
+  station.stackStoredGoods(7, 4, "Ore", 2.0f);
+  station.stackStoredGoods(7, 1, "Weapon", 5.0f);
+  ASSERT_EQ(station.storage.size(), 3u) << "a new stack for the weapon only";
+  EXPECT_EQ(station.storage[0].amount, 1) << "a ship is never stacked onto";
+  EXPECT_EQ(station.storage[1].amount, 6);
+  EXPECT_EQ(station.storage[2].type, "Weapon");
+  EXPECT_EQ(station.storage[2].amount, 4);
+  EXPECT_FLOAT_EQ(station.storage[2].isg2, 5.0f);
+}
+
+
+
 TEST(Station, KnowsAWeaponStackByItsExactType)
 {
   EXPECT_TRUE(isWeaponType("Weapon"));
