@@ -169,15 +169,18 @@ void retreatTest(Pilot& pilot)
   BattleState& state = gBattleState;
   state.ownHullPercent = hullPercent(pilot);
   state.playerHullPercent = hullPercent(gPlayer);
-  if(state.ownHullPercent >= 15 || state.playerHullPercent < 30)
+  if(state.ownHullPercent >= 15 || state.playerHullPercent < 30) {
+    tellAction(pilot, HOLDS_FIRE);
     return;
+  }
   state.aiRoll3 = rollDie(30);
   state.aiRoll4 = rollDie(25);
   state.aiRoll5 = rollDie(40);
   if(state.aiRoll3 > 26 && state.aiRoll4 > 19 && state.aiRoll5 > 32 && rollRetreat()) {
     pilot.setBattleStatus("Retreated");
     tellAction(pilot, RETREATED);
-  }
+  } else
+    tellAction(pilot, HOLDS_FIRE);
 }
 
 
@@ -193,61 +196,62 @@ void countDowntime(Ship& ship)
 
 
 
-void opponentTurn(Opponent& pilot)
+void sitOutDowntime(Pilot& pilot)
+{
+  std::cout << pilot.getName() << SITS_OUT << "\n";
+  countDowntime(pilot);
+}
+
+
+
+namespace {
+// The turn of a pilot fighting ships, on either side: fire at the target,
+// hail the player (only the opponent side's die has a hail band), move on
+// the target, or see whether to slip away. Returns what the die chose.
+AiAction shipFightTurn(Pilot& pilot, Decider decider, Pilot& target, Opponent* hailer)
 {
   BattleState& state = gBattleState;
-  state.aiActionRoll = rollDie(decisionDieSides(Decider::Opponent));
-  switch(decisionFor(Decider::Opponent, state.aiActionRoll)) {
+  state.aiActionRoll = rollDie(decisionDieSides(decider));
+  const AiAction action = decisionFor(decider, state.aiActionRoll);
+  switch(action) {
     case AiAction::Attack:
       rollWeaponMode(pilot, false);
-      gFireControl.fireAtShip(pilot, opponentTargetVessel());
-      // Once one of them has opened fire the whole opponent side fights.
-      state.bOpponentAttacked = true;
+      gFireControl.fireAtShip(pilot, target);
       break;
     case AiAction::Hail:
-      if(state.opponentTarget != 0 || !opponentHail(pilot))
-        tellAction(pilot, HOLDS_FIRE);
+      if(hailer && state.opponentTarget == 0 && opponentHail(*hailer))
+        break;
+      tellAction(pilot, HOLDS_FIRE);
       break;
     case AiAction::Maneuver:
-      pilot.aiManeuver(opponentTargetVessel(), pilot, false);
+      pilot.aiManeuver(target, pilot, false);
       tellAction(pilot, MANEUVERS);
       break;
     case AiAction::Retreat:
       retreatTest(pilot);
-      if(pilot.getBattleStatus() != "Retreated")
-        tellAction(pilot, HOLDS_FIRE);
       break;
     case AiAction::Nothing:
       tellAction(pilot, HOLDS_FIRE);
       break;
   }
+  return action;
+}
+}
+
+
+
+void opponentTurn(Opponent& pilot)
+{
+  // Once one of them has opened fire the whole opponent side fights.
+  if(shipFightTurn(pilot, Decider::Opponent, opponentTargetVessel(), &pilot) == AiAction::Attack)
+    gBattleState.bOpponentAttacked = true;
 }
 
 
 
 void wingmenTurn(Player& member)
 {
-  BattleState& state = gBattleState;
-  state.aiActionRoll = rollDie(decisionDieSides(Decider::Wingman));
-  switch(decisionFor(Decider::Wingman, state.aiActionRoll)) {
-    case AiAction::Attack:
-      rollWeaponMode(member, false);
-      gFireControl.fireAtShip(member, playerTargetVessel());
-      break;
-    case AiAction::Maneuver:
-      member.aiManeuver(member, playerTargetVessel(), true);
-      tellAction(member, MANEUVERS);
-      break;
-    case AiAction::Retreat:
-      retreatTest(member);
-      if(member.getBattleStatus() != "Retreated")
-        tellAction(member, HOLDS_FIRE);
-      break;
-    case AiAction::Hail:
-    case AiAction::Nothing:
-      tellAction(member, HOLDS_FIRE);
-      break;
-  }
+  shipFightTurn(member, Decider::Wingman, playerTargetVessel(), nullptr);
 }
 
 
@@ -275,8 +279,6 @@ void wingmenPlanetTurn(Player& member, Planet& planet, bool bShield, bool bDefen
     }
     case AiAction::Retreat:
       retreatTest(member);
-      if(member.getBattleStatus() != "Retreated")
-        tellAction(member, HOLDS_FIRE);
       break;
     case AiAction::Hail:
     case AiAction::Maneuver:

@@ -22,6 +22,7 @@ inline constexpr char RETREAT_FAILED[] = "The retreat has failed: the enemy keep
 inline constexpr char MANEUVERS[] = " maneuvers for position.";
 inline constexpr char HOLDS_FIRE[] = " holds fire.";
 inline constexpr char RETREATED[] = " has retreated from the battle.";
+inline constexpr char SITS_OUT[] = "'s ship is disabled and sits this turn out.";
 inline constexpr char SURRENDERED[] = " has surrendered and awaits your boarding party.";
 
 // d(sides): 1..sides, the die of every decision.
@@ -56,11 +57,14 @@ double hullPercent(const Ship& ship);
 // A pilot close to destruction against a player who is not may slip away:
 // below 15 % of its hull against a player at 30 % or more, three dice (d30
 // above 26, d25 above 19, d40 above 32) allow a retreat roll; a success takes
-// only this pilot out of the battle ("Retreated") and is told to the player.
+// only this pilot out of the battle ("Retreated"). Either way the player is
+// told: the pilot has retreated, or it holds fire.
 void retreatTest(Pilot& pilot);
 
 // One EMP downtime turn: the last turn clears the EMP.
 void countDowntime(Ship& ship);
+// The turn of a disabled pilot: told to the player, then one downtime turn.
+void sitOutDowntime(Pilot& pilot);
 
 // The decisions.
 void opponentTurn(Opponent& pilot);

@@ -180,7 +180,7 @@ void playCaptainTurn(Planet& planet)
 {
   BattleState& state = gBattleState;
   if(gPlayer.bEmp) {
-    countDowntime(gPlayer);
+    sitOutDowntime(gPlayer);
     return;
   }
   state.bTurnDone = false;
@@ -206,7 +206,7 @@ void playWingmanEntry(const TurnEntry& entry, Planet& planet)
   if(member.getHPoints() <= 0 || member.getBattleStatus() != "In Battle")
     return;
   if(member.bEmp)
-    countDowntime(member);
+    sitOutDowntime(member);
   else
     playWingmanPlanetTurn(member, planet);
 }

@@ -50,7 +50,7 @@ void playerTurn()
 {
   BattleState& state = gBattleState;
   if(gPlayer.bEmp) {
-    countDowntime(gPlayer);
+    sitOutDowntime(gPlayer);
     return;
   }
   if(!takesPart(targetVessel()))
@@ -99,7 +99,7 @@ void playComputerEntry(P& pilot, bool joined, void (*turn)(P&))
   if(!takesPart(pilot))
     return;
   if(pilot.bEmp)
-    countDowntime(pilot);
+    sitOutDowntime(pilot);
   else if(joined)
     turn(pilot);
 }

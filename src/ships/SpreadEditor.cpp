@@ -131,6 +131,9 @@ void accessWeaponSpreadSystem(Menu& menu, Ship& ship)
       return;
     }
   }
+  // A completed spread closes the editor; the player reads that it was made
+  // before the docks redraw their menu.
+  clearScreen(true);
 }
 
 

@@ -214,6 +214,23 @@ TEST(Decisions, DowntimeCountsDownAndTheLastTurnEndsTheEmp)
 
 // A hail with nothing to say draws no further die; the player is told that
 // the pilot held his fire, so the turn does not pass unseen.
+// A disabled ship's turn passes with a word to the player, so a captain whose
+// menu does not come back knows why.
+TEST(Decisions, ADisabledShipSitsItsTurnOutAndSaysSo)
+{
+  Player captain;
+  captain.name = "Cutter";
+  captain.bEmp = true;
+  captain.empTurns = 2;
+  ConsoleCapture console("");
+  sitOutDowntime(captain);
+  EXPECT_EQ(console.output(), std::string("Cutter") + SITS_OUT + "\n");
+  EXPECT_EQ(captain.empTurns, 1);
+  EXPECT_TRUE(captain.bEmp);
+}
+
+
+
 TEST(OpponentTurn, AHailAtAWingmanAndAManeuverDieDrawNothingMore)
 {
   BattleFixture fixture;

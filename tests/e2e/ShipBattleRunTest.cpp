@@ -7,10 +7,12 @@
 // move returns at once) and quits at the game menu once the battle is over;
 // "3" at the battle menu only shows the ship's status.
 
+#include "combat/Decisions.h"
 #include "support/GameRun.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -88,6 +90,27 @@ TEST(ShipBattleRun, ARetreatEndsTheBattleWithNoRewards)
   EXPECT_NE(run.output.find("No rewards"), std::string::npos);
   EXPECT_EQ(run.output.find("Reward Name:"), std::string::npos);
   EXPECT_EQ(occurrences(run.output, GAME_MENU), 2);
+}
+
+
+
+// Every turn of the battle leaves a line on the screen: a captain who only
+// moves and tries to retreat reads what each enemy ship did, and whether each
+// of his retreats failed or got him away.
+TEST(ShipBattleRun, EveryTurnOfTheBattleIsToldToTheCaptain)
+{
+  GameRun run = playGame(NEW_CAPTAIN + "3\n" "y\n" "5\n7\n" + repeat("6\n", 60) + repeat("8\n", 3000), seeded(WON_SEED));
+  ASSERT_FALSE(run.timedOut);
+  EXPECT_EQ(run.exitCode, 0);
+  const std::string& out = run.output;
+  std::size_t moved = out.find(shippedMessage(39) + "\n");
+  ASSERT_NE(moved, std::string::npos);
+  std::size_t told = std::min(out.find(HOLDS_FIRE, moved), out.find(MANEUVERS, moved));
+  EXPECT_LT(told, out.find(BATTLE_MENU_END, moved)) << "the enemy turns after the move, before the next menu";
+  const int turns = occurrences(out, BATTLE_MENU_END);
+  EXPECT_EQ(occurrences(out, RETREAT_SUCCEEDED), 1);
+  EXPECT_EQ(occurrences(out, RETREAT_FAILED), turns - 2) << "every menu but the move's and the last retreat";
+  EXPECT_NE(out.find("No rewards"), std::string::npos);
 }
 
 

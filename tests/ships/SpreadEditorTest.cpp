@@ -238,6 +238,26 @@ TEST_F(SpreadScreens, EditorTakesAWeaponOnceAndEndsWithTheCompletedSpread)
   EXPECT_EQ(console.remainingInput(), "\n4\n");
 }
 
+// The docks clear the screen as soon as the editor returns: the completion
+// notice used to vanish before it could be read.
+TEST_F(SpreadScreens, EditorWaitsOnTheCompletionNoticeBeforeItCloses)
+{
+  Ship ship = shipWithSlots();
+  ConsoleCapture console("1\n1\ny\n0\n");
+  accessWeaponSpreadSystem(menu, ship);
+  const std::string out = console.output();
+  const std::size_t notice = out.find("Completing weapon spread creation...\n");
+  ASSERT_NE(notice, std::string::npos);
+  EXPECT_NE(out.find("Press Enter to continue . . .", notice), std::string::npos);
+  // Leaving with "4) Done " says nothing, so it does not wait.
+  Ship other = shipWithSlots();
+  ConsoleCapture leave("0\n4\n");
+  accessWeaponSpreadSystem(menu, other);
+  EXPECT_EQ(leave.output().find("Press Enter"), std::string::npos);
+}
+
+
+
 TEST_F(SpreadScreens, EditorNamesARailGunTwiceWithItsOwnNotice)
 {
   Ship ship = shipWithSlots({{}, {}, {}, {"Mass Driver"}});
