@@ -8,13 +8,14 @@
 -- Plutonium and Nuclear Waste, Note, CEXP_Reward (for destroying a defense).
 
 -- Planetary shields. The first tier regenerates slowly, so a new captain can
--- bring two of its shields down together before either comes back.
+-- bring two of its shields down together before either comes back; the
+-- second regenerates less than a starting ship's volley, so it falls too.
 INSERT INTO Equipment_Data VALUES (1, 'Ionic Screen Mk I', 'A light ion screen raised over a colony''s main settlement.', 'Planetary Shield', 'Earth Alliance', 1, 80.0, 80.0, 3.0, 'null', 0.0, 0.0, 0, 20.0, 300, 60, 60, 45, 30, 0, 0, 0, '', 0);
 INSERT INTO Equipment_Data VALUES (2, 'Ionic Screen Mk II', 'A light ion screen raised over a colony''s main settlement.', 'Planetary Shield', 'Earth Alliance', 1, 90.0, 90.0, 3.0, 'null', 0.0, 0.0, 0, 25.0, 360, 70, 70, 55, 35, 0, 0, 0, '', 0);
 INSERT INTO Equipment_Data VALUES (3, 'Ionic Screen Mk III', 'A light ion screen raised over a colony''s main settlement.', 'Planetary Shield', 'Earth Alliance', 1, 100.0, 100.0, 4.0, 'null', 0.0, 0.0, 0, 30.0, 420, 85, 85, 65, 40, 0, 0, 0, '', 0);
-INSERT INTO Equipment_Data VALUES (4, 'Deflector Grid Mk I', 'A grid of deflector pylons that covers a small world.', 'Planetary Shield', 'Visar Collectorate', 2, 400.0, 400.0, 24.0, 'null', 0.0, 0.0, 0, 40.0, 900, 180, 180, 135, 90, 35, 0, 0, '', 0);
-INSERT INTO Equipment_Data VALUES (5, 'Deflector Grid Mk II', 'A grid of deflector pylons that covers a small world.', 'Planetary Shield', 'Visar Collectorate', 2, 480.0, 480.0, 29.0, 'null', 0.0, 0.0, 0, 45.0, 1080, 215, 215, 160, 110, 45, 0, 0, '', 0);
-INSERT INTO Equipment_Data VALUES (6, 'Deflector Grid Mk III', 'A grid of deflector pylons that covers a small world.', 'Planetary Shield', 'Visar Collectorate', 2, 560.0, 560.0, 34.0, 'null', 0.0, 0.0, 0, 50.0, 1260, 250, 250, 190, 125, 50, 0, 0, '', 0);
+INSERT INTO Equipment_Data VALUES (4, 'Deflector Grid Mk I', 'A grid of deflector pylons that covers a small world.', 'Planetary Shield', 'Visar Collectorate', 2, 400.0, 400.0, 10.0, 'null', 0.0, 0.0, 0, 40.0, 900, 180, 180, 135, 90, 35, 0, 0, '', 0);
+INSERT INTO Equipment_Data VALUES (5, 'Deflector Grid Mk II', 'A grid of deflector pylons that covers a small world.', 'Planetary Shield', 'Visar Collectorate', 2, 480.0, 480.0, 12.0, 'null', 0.0, 0.0, 0, 45.0, 1080, 215, 215, 160, 110, 45, 0, 0, '', 0);
+INSERT INTO Equipment_Data VALUES (6, 'Deflector Grid Mk III', 'A grid of deflector pylons that covers a small world.', 'Planetary Shield', 'Visar Collectorate', 2, 560.0, 560.0, 14.0, 'null', 0.0, 0.0, 0, 50.0, 1260, 250, 250, 190, 125, 50, 0, 0, '', 0);
 INSERT INTO Equipment_Data VALUES (7, 'Aegis Barrier Mk I', 'An Adent barrier that holds off a destroyer squadron.', 'Planetary Shield', 'Adent Council', 3, 900.0, 900.0, 54.0, 'null', 0.0, 0.0, 0, 60.0, 2500, 500, 500, 375, 250, 100, 50, 0, '', 0);
 INSERT INTO Equipment_Data VALUES (8, 'Aegis Barrier Mk II', 'An Adent barrier that holds off a destroyer squadron.', 'Planetary Shield', 'Adent Council', 3, 1080.0, 1080.0, 65.0, 'null', 0.0, 0.0, 0, 65.0, 3000, 600, 600, 450, 300, 120, 60, 0, '', 0);
 INSERT INTO Equipment_Data VALUES (9, 'Aegis Barrier Mk III', 'An Adent barrier that holds off a destroyer squadron.', 'Planetary Shield', 'Adent Council', 3, 1260.0, 1260.0, 76.0, 'null', 0.0, 0.0, 0, 70.0, 3500, 700, 700, 525, 350, 140, 70, 0, '', 0);
