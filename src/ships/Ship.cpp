@@ -22,21 +22,7 @@ bool Ship::loadFromShipData(int id)
   // A missing row reads as the blank row: a ship with nothing on it.
   const ShipDataRow& row = DataStore::first(ships::gDataStore.shipRows);
 
-  Name = row.Name;
-  Class = row.Class;
-  TLevel = row.TLevel;
-  SPoints = MSPoints = row.MSPoints;
-  APoints = MAPoints = row.MAPoints;
-  HPoints = MHPoints = row.MHPoints;
-  MInit = row.MInit;
-  WHP = row.WHP;
-  LB = row.LB;
-  MT = row.MT;
-  RM = row.RM;
-  HWB = row.HWB;
-  BH = row.BH;
-  MCSpace = row.MCSpace;
-  SG2 = row.SG2;
+  copyShipDataStats(*this, row);
 
   cargoUsed = 0;
   SID = id;

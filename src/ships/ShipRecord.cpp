@@ -38,19 +38,5 @@ void ShipRecord::setFromShipData(const Ship& ship)
 
 void ShipRecord::setFromShipData(const ShipDataRow& row)
 {
-  Name = row.Name;
-  Class = row.Class;
-  MSPoints = SPoints = row.MSPoints;
-  MAPoints = APoints = row.MAPoints;
-  MHPoints = HPoints = row.MHPoints;
-  LB = row.LB;
-  MT = row.MT;
-  BH = row.BH;
-  RM = row.RM;
-  HWB = row.HWB;
-  WHP = row.WHP;
-  MInit = row.MInit;
-  TLevel = row.TLevel;
-  SG2 = row.SG2;
-  MCSpace = row.MCSpace;
+  copyShipDataStats(*this, row);
 }

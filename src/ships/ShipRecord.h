@@ -78,3 +78,26 @@ struct ShipRecord {
   int STID = 0;
   std::string Location;
 };
+
+// The stats a Ship_Data row gives every ship, flying or parked: name, class,
+// the three layers full, the hardpoint counts, initiative, level and space.
+// One copy serves Ship::loadFromShipData and ShipRecord::setFromShipData.
+template <class Stats, class Row>
+void copyShipDataStats(Stats& stats, const Row& row)
+{
+  stats.Name = row.Name;
+  stats.Class = row.Class;
+  stats.TLevel = row.TLevel;
+  stats.SPoints = stats.MSPoints = row.MSPoints;
+  stats.APoints = stats.MAPoints = row.MAPoints;
+  stats.HPoints = stats.MHPoints = row.MHPoints;
+  stats.MInit = row.MInit;
+  stats.WHP = row.WHP;
+  stats.LB = row.LB;
+  stats.MT = row.MT;
+  stats.RM = row.RM;
+  stats.HWB = row.HWB;
+  stats.BH = row.BH;
+  stats.MCSpace = row.MCSpace;
+  stats.SG2 = row.SG2;
+}
