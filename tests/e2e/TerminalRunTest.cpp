@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <poll.h>
 #include <pty.h>
 #include <string>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +40,73 @@ std::string readUntil(int terminal, const std::string& text, int milliseconds)
   return seen;
 }
 
+// True while the game sits in a read of its terminal, waiting for a key.
+bool waitsForInput(pid_t game)
+{
+  std::ifstream call("/proc/" + std::to_string(game) + "/syscall");
+  long number = -1;
+  std::string fd;
+  call >> number >> fd;
+  return call && number == SYS_read && fd == "0x0";
+}
+
+// What the game has written so far, after waiting at most the given time
+// for the first of it.
+std::string readWritten(int terminal, int milliseconds)
+{
+  std::string seen;
+  pollfd ready{terminal, POLLIN, 0};
+  while(poll(&ready, 1, seen.empty() ? milliseconds : 0) > 0) {
+    char buffer[1024];
+    ssize_t got = read(terminal, buffer, sizeof buffer);
+    if(got <= 0)
+      break;
+    seen.append(buffer, static_cast<size_t>(got));
+  }
+  return seen;
+}
+
+// Reads what the game writes until it waits for input on its terminal, or
+// for at most the given time; returns everything it wrote before it waited.
+std::string readUntilItWaits(int terminal, pid_t game, int milliseconds, bool& waits)
+{
+  std::string seen;
+  waits = false;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  while(!waits && std::chrono::steady_clock::now() < deadline) {
+    waits = waitsForInput(game);
+    // What it wrote before the read is in the terminal by now: take it all.
+    seen += readWritten(terminal, waits ? 0 : 20);
+  }
+  return seen;
+}
+
+// Keeps the terminal drained (the game's last output could otherwise fill it
+// and block it) until the game ends, for at most the given time; false when
+// it did not end.
+bool endsWithin(int terminal, pid_t game, int milliseconds, int& status)
+{
+  int ended = static_cast<int>(syscall(SYS_pidfd_open, game, 0));
+  if(ended < 0)
+    return false;
+  bool open = true;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  pollfd watch[2] = {{ended, POLLIN, 0}, {terminal, POLLIN, 0}};
+  while(std::chrono::steady_clock::now() < deadline) {
+    int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+      deadline - std::chrono::steady_clock::now()).count());
+    if(poll(watch, open ? 2 : 1, std::max(left, 0)) <= 0)
+      continue;
+    if(watch[0].revents & POLLIN)
+      break;
+    char buffer[1024];
+    if(watch[1].revents && read(terminal, buffer, sizeof buffer) <= 0)
+      open = false;
+  }
+  close(ended);
+  return waitpid(game, &status, WNOHANG) == game;
+}
+
 TEST(TerminalRun, PauseWaitsForAFreshEnter)
 {
   // The pause used to end on the line end left after the answer it followed,
@@ -58,21 +128,17 @@ TEST(TerminalRun, PauseWaitsForAFreshEnter)
   std::string notice = readUntil(terminal, "Press Enter to continue . . .", 20000);
   EXPECT_NE(notice.find("\033[2J"), std::string::npos) << "the screen is cleared";
   ASSERT_NE(notice.find("Press Enter to continue . . ."), std::string::npos);
-  EXPECT_EQ(readUntil(terminal, "", 1000).find("1) New Game"), std::string::npos) << "still waiting";
+  bool waits = false;
+  std::string afterPrompt = readUntilItWaits(terminal, child, 20000, waits);
+  ASSERT_TRUE(waits) << "the game waits for a key";
+  EXPECT_EQ(afterPrompt.find("1) New Game"), std::string::npos) << "the pause, not the next menu, waits";
 
   ASSERT_EQ(write(terminal, "\n", 1), 1);
   EXPECT_NE(readUntil(terminal, "3) Quit", 20000).find("1) New Game"), std::string::npos);
   ASSERT_EQ(write(terminal, "3\n", 2), 2);
 
-  // Keep the terminal drained while the game ends (its last output could
-  // otherwise fill the terminal and block it).
   int status = 0;
-  pid_t ended = 0;
-  for(int i = 0; i < 200 && (ended = waitpid(child, &status, WNOHANG)) == 0; ++i) {
-    readUntil(terminal, "", 10);
-    usleep(50000);
-  }
-  if(ended == 0) {
+  if(!endsWithin(terminal, child, 10000, status)) {
     kill(child, SIGKILL);
     waitpid(child, &status, 0);
     ADD_FAILURE() << "the game did not end";

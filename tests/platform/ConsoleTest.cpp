@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 
 namespace {
@@ -88,9 +89,12 @@ TEST(Console, PauseAndClearOffATerminalPrintOnlyThePrompt)
 TEST(Clock, SkipsWaitsWhenAskedTo)
 {
   setenv("KD_NO_WAIT", "1", 1);
+  auto realBefore = std::chrono::steady_clock::now();
   auto before = tickMs();
   sleepMs(60000);
+  auto realSpent = std::chrono::steady_clock::now() - realBefore;
   EXPECT_GE(tickMs() - before, 60000) << "a countdown still sees the time pass";
+  EXPECT_LT(realSpent, std::chrono::milliseconds(250)) << "the wait was slept, not skipped";
   unsetenv("KD_NO_WAIT");
 }
 
