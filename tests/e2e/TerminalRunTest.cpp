@@ -127,11 +127,12 @@ TEST(TerminalRun, PauseWaitsForAFreshEnter)
   ASSERT_EQ(write(terminal, "2\n", 2), 2);
   std::string notice = readUntil(terminal, "Press Enter to continue . . .", 20000);
   EXPECT_NE(notice.find("\033[2J"), std::string::npos) << "the screen is cleared";
-  ASSERT_NE(notice.find("Press Enter to continue . . ."), std::string::npos);
+  std::size_t prompt = notice.find("Press Enter to continue . . .");
+  ASSERT_NE(prompt, std::string::npos);
   bool waits = false;
-  std::string afterPrompt = readUntilItWaits(terminal, child, 20000, waits);
+  notice += readUntilItWaits(terminal, child, 20000, waits);
   ASSERT_TRUE(waits) << "the game waits for a key";
-  EXPECT_EQ(afterPrompt.find("1) New Game"), std::string::npos) << "the pause, not the next menu, waits";
+  EXPECT_EQ(notice.find("1) New Game", prompt), std::string::npos) << "the pause, not the next menu, waits";
 
   ASSERT_EQ(write(terminal, "\n", 1), 1);
   EXPECT_NE(readUntil(terminal, "3) Quit", 20000).find("1) New Game"), std::string::npos);
