@@ -2,6 +2,7 @@
 // clears the screen, unlike the scripted runs.
 
 #include "support/FixtureDb.h"
+#include "support/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <poll.h>
 #include <pty.h>
 #include <string>
@@ -40,16 +40,6 @@ std::string readUntil(int terminal, const std::string& text, int milliseconds)
   return seen;
 }
 
-// True while the game sits in a read of its terminal, waiting for a key.
-bool waitsForInput(pid_t game)
-{
-  std::ifstream call("/proc/" + std::to_string(game) + "/syscall");
-  long number = -1;
-  std::string fd;
-  call >> number >> fd;
-  return call && number == SYS_read && fd == "0x0";
-}
-
 // What the game has written so far, after waiting at most the given time
 // for the first of it.
 std::string readWritten(int terminal, int milliseconds)
@@ -74,7 +64,7 @@ std::string readUntilItWaits(int terminal, pid_t game, int milliseconds, bool& w
   waits = false;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
   while(!waits && std::chrono::steady_clock::now() < deadline) {
-    waits = waitsForInput(game);
+    waits = readsStandardInput(game).value_or(false);
     // What it wrote before the read is in the terminal by now: take it all.
     seen += readWritten(terminal, waits ? 0 : 20);
   }
@@ -111,6 +101,8 @@ TEST(TerminalRun, PauseWaitsForAFreshEnter)
 {
   // The pause used to end on the line end left after the answer it followed,
   // so on a terminal a notice flashed past before anyone could read it.
+  if(!readsStandardInput(getpid()))
+    GTEST_SKIP() << "no /proc here to see the game wait for a key";
   TempDir folder;
   fs::copy_file(fs::path(KD_BUILD_DIR) / "kdDatabase.sqlite", "kdDatabase.sqlite");
   fs::copy_file(fs::path(KD_BUILD_DIR) / "kdSave.sqlite", "kdSave.sqlite");
