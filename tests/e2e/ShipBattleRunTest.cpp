@@ -61,33 +61,25 @@ GameSetup seeded(const char* seed)
 const char* const RESOURCES[] = {"Xarn", "Rubies", "Diamonds", "Draconic", "Lithium", "Platinum", "Uranium",
   "Plutonium", "Nuclear Waste"};
 
-// The counts of the "Player Resources:" block that starts at `block`.
-std::vector<long long> shownResources(const std::string& out, std::size_t block)
+// The number on each resource's line of the screen that starts at `screen`
+// (up to its pause), -1 where the line is missing; `rest` is the line after
+// the resource's name, with the number in a group.
+std::vector<long long> resourceNumbers(const std::string& out, std::size_t screen, const std::string& rest)
 {
-  std::vector<long long> counts;
-  const std::string shown = out.substr(block, out.find("Press Enter", block) - block);
+  std::vector<long long> numbers;
+  const std::string shown = out.substr(screen, out.find("Press Enter", screen) - screen);
   for(const char* name : RESOURCES) {
     std::smatch found;
-    const bool listed = std::regex_search(shown, found, std::regex(std::string("\n") + name + ":\t+(-?[0-9]+)\n"));
-    counts.push_back(listed ? std::stoll(found[1].str()) : -1);
+    const bool listed = std::regex_search(shown, found, std::regex(std::string("\n") + name + rest + "\n"));
+    numbers.push_back(listed ? std::stoll(found[1].str()) : -1);
   }
-  return counts;
+  return numbers;
 }
 
-// What the reward table starting at `table` adds to each resource, from its
-// "Xarn: 200 -> 556(+356)" lines.
-std::vector<long long> addedResources(const std::string& out, std::size_t table)
-{
-  std::vector<long long> added;
-  const std::string shown = out.substr(table, out.find("Press Enter", table) - table);
-  for(const char* name : RESOURCES) {
-    std::smatch found;
-    const bool listed = std::regex_search(shown, found,
-      std::regex(std::string("\n") + name + ": -?[0-9]+ -> -?[0-9]+\\(\\+(-?[0-9]+)\\)\n"));
-    added.push_back(listed ? std::stoll(found[1].str()) : -1);
-  }
-  return added;
-}
+// A "Xarn:\t\t\t\t\t200" line of the information database.
+const char HELD[] = ":\\t+(-?[0-9]+)";
+// A "Xarn: 200 -> 556(+356)" line of the reward table: what it adds.
+const char ADDED[] = ": -?[0-9]+ -> -?[0-9]+\\(\\+(-?[0-9]+)\\)";
 
 // The game played answer by answer: each answer is sent once the game waits
 // for one, so a script can follow a battle to its end whatever its length.
@@ -185,9 +177,9 @@ TEST(ShipBattleRun, SearchMeetsABattleThatIsWonAndPaid)
   std::size_t after = out.find("Player Resources:", rewards);
   ASSERT_NE(before, std::string::npos);
   ASSERT_NE(after, std::string::npos);
-  const std::vector<long long> held = shownResources(out, before);
-  const std::vector<long long> added = addedResources(out, rewards);
-  const std::vector<long long> now = shownResources(out, after);
+  const std::vector<long long> held = resourceNumbers(out, before, HELD);
+  const std::vector<long long> added = resourceNumbers(out, rewards, ADDED);
+  const std::vector<long long> now = resourceNumbers(out, after, HELD);
   long long gained = 0;
   for(std::size_t i = 0; i < held.size(); ++i) {
     SCOPED_TRACE(RESOURCES[i]);
