@@ -3,6 +3,7 @@
 #include "combat/RewardKinds.h"
 #include "combat/RewardTable.h"
 #include "pilots/PlayerCounters.h"
+#include "platform/Saturating.h"
 #include "stations/MissionOffices.h"
 #include "ui/Menu.h"
 #include "world/Globals.h"
@@ -16,13 +17,18 @@
 namespace {
 
 // The captain's share of one beaten opponent; a ship that surrendered hands
-// over twice its resources but its CEXP only once.
+// over twice its resources but its CEXP only once. The totals are summed in
+// 64 bits and stop at the counters' limit.
 void gatherLoot(Opponent& beaten, int resourceTimes)
 {
   beaten.setUpLoot();
-  for(const ResourceKind& kind : RESOURCE_KINDS)
-    gBattleState.*kind.total += resourceTimes * beaten.rollLootShare(beaten.*kind.held);
-  gBattleState.rewardCexp += beaten.rollLootShare(beaten.cexpReward);
+  for(const ResourceKind& kind : RESOURCE_KINDS) {
+    std::int32_t& total = gBattleState.*kind.total;
+    total = saturatingCast<std::int32_t>(std::int64_t{total}
+      + std::int64_t{resourceTimes} * beaten.rollLootShare(beaten.*kind.held));
+  }
+  gBattleState.rewardCexp = saturatingCast<std::int32_t>(std::int64_t{gBattleState.rewardCexp}
+    + beaten.rollLootShare(beaten.cexpReward));
 }
 
 void gatherShipRewards(Opponent& pilot)
