@@ -105,13 +105,12 @@ std::vector<int> standingDefenses(const Planet& planet)
 
 
 
-void awardPlanetBattleRewards(Planet& planet, const std::vector<int>& standingAtStart)
+void awardPlanetBattleRewards(Planet& planet)
 {
   if(!gBattleState.bRetreated) {
-    for(int index : standingAtStart)
-      if(index >= 0 && index < static_cast<int>(planet.defenses.size())
-          && planet.defenses[static_cast<std::size_t>(index)].integrity <= 0)
-        gBattleState.rewardCexp += planet.defenses[static_cast<std::size_t>(index)].cexpReward;
+    for(const PlanetaryDefense& defense : planet.defenses)
+      if(defense.integrity <= 0)
+        gBattleState.rewardCexp += defense.cexpReward;
 
     std::array<std::int32_t, RESOURCE_KIND_COUNT> plunder{};
     planet.rollPlunder(plunder);

@@ -9,6 +9,7 @@
 
 #include "autoplay/GameProcess.h"
 #include "combat/Decisions.h"
+#include "combat/Hails.h"
 #include "support/FixtureDb.h"
 #include "support/GameRun.h"
 
@@ -261,6 +262,86 @@ TEST(ShipBattleRun, EndOfInputInTheMiddleOfABattleEndsTheGame)
   EXPECT_EQ(run.output.find("Reward Name:"), std::string::npos);
   EXPECT_EQ(run.output.find("No rewards"), std::string::npos);
   EXPECT_EQ(occurrences(run.output, GAME_MENU), 1);
+}
+
+
+
+
+// A new captain in a Morgul, as in the seeds found for the hails below.
+const std::string MORGUL_CAPTAIN = "1\nZed\n5\n4\n33\n104\n";
+// "4) Ship Status", "3) Detailed Player Information" (with the resources),
+// "9) Leave Information Database".
+const char RESOURCES_SCREEN[] = "4\n3\n9\n";
+const char RESOURCE_NAMES[][14] = {"Xarn", "Rubies", "Diamonds", "Draconic", "Lithium", "Platinum", "Uranium",
+  "Plutonium", "Nuclear Waste"};
+
+// The amount a line of the block gives a resource ("Xarn: 50" on the ransom
+// screen, "Xarn:\t\t\t200" on the resources screen); 0 without such a line.
+long amountIn(const std::string& block, const std::string& name)
+{
+  std::size_t at = block.find("\n" + name + ":");
+  return at == std::string::npos ? 0 : std::stol(block.substr(at + name.size() + 2));
+}
+
+std::string between(const std::string& text, std::size_t from, const std::string& end)
+{
+  return from == std::string::npos ? "" : text.substr(from, text.find(end, from) - from);
+}
+
+
+
+// A captain who only moves is worn down until the opponent demands his
+// surrender; he answers, accepts the terms and pays the ransom: the enemy
+// lets him go, the battle is over at once with no rewards, and he is poorer
+// by exactly the ransom.
+TEST(ShipBattleRun, APaidRansomEndsTheBattleAndCostsExactlyTheRansom)
+{
+  const std::string battle = "y\n" + repeat("5\n7\n", 32) + "2\n2\ny\n";
+  GameRun run = playGame(MORGUL_CAPTAIN + RESOURCES_SCREEN + "3\n3\n" + battle + RESOURCES_SCREEN + "8\n",
+    seeded("70"));
+  ASSERT_FALSE(run.timedOut);
+  EXPECT_EQ(run.exitCode, 0);
+  const std::string& out = run.output;
+  std::size_t paid = out.find(std::string(RANSOM_PAID) + "\n");
+  ASSERT_NE(paid, std::string::npos) << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
+  EXPECT_EQ(out.find(BATTLE_MENU_END, paid), std::string::npos) << "the battle is over";
+  EXPECT_EQ(out.find("No rewards\n", paid), paid + std::string(RANSOM_PAID).size() + 1);
+  EXPECT_EQ(out.find("Reward Name:"), std::string::npos);
+  EXPECT_EQ(out.find(GAME_OVER), std::string::npos);
+  EXPECT_NE(out.find(GAME_MENU, paid), std::string::npos) << "back at the game menu";
+
+  const std::string ransom = between(out, out.rfind("\nRansom:\n", paid), "Pay the ransom?");
+  const std::string before = between(out, out.find("\nPlayer Resources:\n"), "Press Enter");
+  const std::string after = between(out, out.find("\nPlayer Resources:\n", paid), "Press Enter");
+  ASSERT_NE(after, "");
+  long asked = 0;
+  for(const char* name : RESOURCE_NAMES) {
+    SCOPED_TRACE(name);
+    asked += amountIn(ransom, name);
+    EXPECT_EQ(amountIn(after, name), amountIn(before, name) - amountIn(ransom, name));
+  }
+  EXPECT_GT(asked, 0) << ransom;
+  EXPECT_EQ(run.log, "");
+}
+
+
+
+// The captain accepts the terms and the enemy takes his ship: he reads what
+// came of his answer before the end of his game.
+TEST(ShipBattleRun, ASurrenderedShipIsToldBeforeTheGameEnds)
+{
+  const std::string battle = "y\n" + repeat("5\n7\n", 34) + "2\n2\n";
+  GameRun run = playGame(MORGUL_CAPTAIN + repeat("3\n", 6) + "3\n" + battle, seeded("9"));
+  ASSERT_FALSE(run.timedOut);
+  EXPECT_EQ(run.exitCode, 0);
+  const std::string& out = run.output;
+  std::size_t over = out.find(GAME_OVER);
+  ASSERT_NE(over, std::string::npos) << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
+  std::size_t demand = out.rfind(shippedMessage(2005), over);
+  ASSERT_NE(demand, std::string::npos);
+  const std::string told = std::string(SHIP_SURRENDERED) + "\n"
+    + "Your ship has been destroyed and your body lost to the sea of stars.\n" + GAME_OVER;
+  EXPECT_NE(out.find(told, demand), std::string::npos) << out.substr(demand);
 }
 
 }
