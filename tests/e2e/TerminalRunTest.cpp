@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <poll.h>
 #include <pty.h>
@@ -18,68 +19,180 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Reads what the game writes to the terminal until text shows up, or for
-// at most the given time; returns everything read.
-std::string readUntil(int terminal, const std::string& text, int milliseconds)
-{
-  std::string seen;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-  while(std::chrono::steady_clock::now() < deadline && (text.empty() || seen.find(text) == std::string::npos)) {
-    pollfd ready{terminal, POLLIN, 0};
-    if(poll(&ready, 1, 50) > 0) {
-      char buffer[1024];
-      ssize_t got = read(terminal, buffer, sizeof buffer);
-      if(got <= 0)
-        break;
-      seen.append(buffer, static_cast<size_t>(got));
+const char PAUSE_PROMPT[] = "Press Enter to continue . . .";
+const char CLS[] = "\033[2J";
+
+// The built game on a pseudo-terminal, played from a fresh folder holding
+// copies of the built databases. The terminal's line ends come back as "\n".
+class TerminalGame {
+public:
+  // seed: KD_SEED for the game, or nullptr for none.
+  explicit TerminalGame(const char* seed)
+  {
+    fs::copy_file(fs::path(KD_BUILD_DIR) / "kdDatabase.sqlite", "kdDatabase.sqlite");
+    fs::copy_file(fs::path(KD_BUILD_DIR) / "kdSave.sqlite", "kdSave.sqlite");
+    child = forkpty(&terminal, nullptr, nullptr, nullptr);
+    if(child == 0) {
+      if(seed) {
+        setenv("KD_SEED", seed, 1);
+        setenv("KD_NO_WAIT", "1", 1);
+      }
+      std::string game = (fs::path(KD_BUILD_DIR) / "kestrevaldine").string();
+      execl(game.c_str(), game.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
     }
   }
-  return seen;
-}
+
+  ~TerminalGame()
+  {
+    if(child > 0 && !ended) {
+      kill(child, SIGKILL);
+      int status = 0;
+      waitpid(child, &status, 0);
+    }
+    if(terminal >= 0)
+      close(terminal);
+  }
+
+  TerminalGame(const TerminalGame&) = delete;
+  TerminalGame& operator=(const TerminalGame&) = delete;
+
+  bool started() const { return child > 0; }
+
+  // What the game writes until text shows up (included), or for at most the
+  // given time; what came after text is kept for the next read.
+  std::string readUntil(const std::string& text, int milliseconds)
+  {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while(std::chrono::steady_clock::now() < deadline && (text.empty() || unread.find(text) == std::string::npos)) {
+      pollfd ready{terminal, POLLIN, 0};
+      if(poll(&ready, 1, 50) > 0) {
+        char buffer[1024];
+        ssize_t got = read(terminal, buffer, sizeof buffer);
+        if(got <= 0)
+          break;
+        for(ssize_t i = 0; i < got; ++i)
+          if(buffer[i] != '\r')
+            unread += buffer[i];
+      }
+    }
+    std::size_t at = text.empty() ? std::string::npos : unread.find(text);
+    std::size_t end = at == std::string::npos ? unread.size() : at + text.size();
+    std::string seen = unread.substr(0, end);
+    unread.erase(0, end);
+    return seen;
+  }
+
+  // Types a line and Enter.
+  void type(const std::string& line)
+  {
+    std::string keys = line + "\n";
+    ASSERT_EQ(write(terminal, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+  }
+
+  // Waits until the game shows text, then types the answer; true when the
+  // text came.
+  bool answer(const std::string& text, const std::string& line, int milliseconds = 20000)
+  {
+    if(readUntil(text, milliseconds).find(text) == std::string::npos)
+      return false;
+    type(line);
+    return true;
+  }
+
+  // Waits for the game to end, keeping the terminal drained meanwhile (its
+  // last output could otherwise fill the terminal and block it); true when
+  // it ended on its own with status 0.
+  bool endsWell()
+  {
+    int status = 0;
+    pid_t gone = 0;
+    for(int i = 0; i < 200 && (gone = waitpid(child, &status, WNOHANG)) == 0; ++i) {
+      readUntil("", 10);
+      usleep(50000);
+    }
+    ended = gone == child;
+    return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+private:
+  int terminal = -1;
+  pid_t child = -1;
+  bool ended = false;
+  std::string unread;
+};
 
 TEST(TerminalRun, PauseWaitsForAFreshEnter)
 {
   // The pause used to end on the line end left after the answer it followed,
   // so on a terminal a notice flashed past before anyone could read it.
   TempDir folder;
-  fs::copy_file(fs::path(KD_BUILD_DIR) / "kdDatabase.sqlite", "kdDatabase.sqlite");
-  fs::copy_file(fs::path(KD_BUILD_DIR) / "kdSave.sqlite", "kdSave.sqlite");
-  int terminal = -1;
-  pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
-  ASSERT_GE(child, 0);
-  if(child == 0) {
-    std::string game = (fs::path(KD_BUILD_DIR) / "kestrevaldine").string();
-    execl(game.c_str(), game.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  ASSERT_NE(readUntil(terminal, "3) Quit", 20000).find("3) Quit"), std::string::npos);
+  TerminalGame game(nullptr);
+  ASSERT_TRUE(game.started());
+  ASSERT_TRUE(game.answer("3) Quit", "2"));
+  std::string notice = game.readUntil(PAUSE_PROMPT, 20000);
+  EXPECT_NE(notice.find(CLS), std::string::npos) << "the screen is cleared";
+  ASSERT_NE(notice.find(PAUSE_PROMPT), std::string::npos);
+  EXPECT_EQ(game.readUntil("", 1000).find("1) New Game"), std::string::npos) << "still waiting";
 
-  ASSERT_EQ(write(terminal, "2\n", 2), 2);
-  std::string notice = readUntil(terminal, "Press Enter to continue . . .", 20000);
-  EXPECT_NE(notice.find("\033[2J"), std::string::npos) << "the screen is cleared";
-  ASSERT_NE(notice.find("Press Enter to continue . . ."), std::string::npos);
-  EXPECT_EQ(readUntil(terminal, "", 1000).find("1) New Game"), std::string::npos) << "still waiting";
+  game.type("");
+  EXPECT_NE(game.readUntil("3) Quit", 20000).find("1) New Game"), std::string::npos);
+  game.type("3");
+  EXPECT_TRUE(game.endsWell());
+}
 
-  ASSERT_EQ(write(terminal, "\n", 1), 1);
-  EXPECT_NE(readUntil(terminal, "3) Quit", 20000).find("1) New Game"), std::string::npos);
-  ASSERT_EQ(write(terminal, "3\n", 2), 2);
+// After the wrong answer just typed, the notice stays on the screen until
+// Enter: nothing is cleared or shown before it, then the next screen comes.
+void expectHeld(TerminalGame& game, const std::string& notice, const std::string& next)
+{
+  std::string shown = game.readUntil(PAUSE_PROMPT, 20000);
+  ASSERT_NE(shown.find(PAUSE_PROMPT), std::string::npos) << "no pause after:\n" << shown;
+  std::size_t at = shown.find(notice);
+  ASSERT_NE(at, std::string::npos) << shown;
+  EXPECT_EQ(shown.find(CLS, at), std::string::npos) << "cleared before the pause";
+  std::string meanwhile = game.readUntil("", 1000);
+  EXPECT_EQ(meanwhile.find(CLS), std::string::npos) << "cleared without Enter";
+  EXPECT_EQ(meanwhile.find(next), std::string::npos) << "went on without Enter";
+  game.type("");
+  EXPECT_NE(game.readUntil(next, 120000).find(next), std::string::npos) << next;
+}
 
-  // Keep the terminal drained while the game ends (its last output could
-  // otherwise fill the terminal and block it).
-  int status = 0;
-  pid_t ended = 0;
-  for(int i = 0; i < 200 && (ended = waitpid(child, &status, WNOHANG)) == 0; ++i) {
-    readUntil(terminal, "", 10);
-    usleep(50000);
-  }
-  if(ended == 0) {
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    ADD_FAILURE() << "the game did not end";
-  }
-  else
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  close(terminal);
+TEST(TerminalRun, NoticesWaitForEnterBeforeTheScreenMovesOn)
+{
+  // A wrong answer's notice was cleared at once by the next screen, and a
+  // refused purchase scrolled away under the whole catalogue shown again.
+  TempDir folder;
+  TerminalGame game("1");
+  ASSERT_TRUE(game.started());
+  const std::string invalid = "That is not a valid choice.";
+
+  ASSERT_TRUE(game.answer("3) Quit", "x"));
+  expectHeld(game, invalid, "Please enter your name");
+  game.type("Zed");
+  ASSERT_TRUE(game.answer("5) Morgul", "9"));                  // the ship pick
+  expectHeld(game, invalid, "6) Lightron Blaster");
+  ASSERT_TRUE(game.answer(">", "1"));
+  ASSERT_TRUE(game.answer("36) Serpent Lite", "31"));
+  ASSERT_TRUE(game.answer("105) Nako Advanced", "102"));
+  ASSERT_TRUE(game.answer("8) Quit", "5", 120000));            // the game menu, after the universe is made
+  expectHeld(game, invalid, "planets to travel to:");
+  ASSERT_TRUE(game.answer(">", "99"));                          // the planet list
+  expectHeld(game, invalid, "8) Quit");
+
+  // The Arcon docks at the first station and asks for another it cannot pay.
+  ASSERT_TRUE(game.answer(">", "2"));
+  ASSERT_TRUE(game.answer("stations to travel to:", "1"));
+  ASSERT_TRUE(game.answer("(Y/y)es|(N/n)o", "y"));
+  ASSERT_TRUE(game.answer("10) Depart", "2"));
+  ASSERT_TRUE(game.answer(PAUSE_PROMPT, ""));
+  ASSERT_TRUE(game.answer("2) Sell", "1"));
+  ASSERT_TRUE(game.answer(PAUSE_PROMPT, ""));
+  ASSERT_TRUE(game.answer("9) Back to station menu", "1"));
+  ASSERT_TRUE(game.answer(PAUSE_PROMPT, ""));
+  ASSERT_TRUE(game.answer("4) Back to station menu", "2"));
+  ASSERT_TRUE(game.answer(PAUSE_PROMPT, ""));
+  ASSERT_TRUE(game.answer("5) Morgul", "1"));
+  expectHeld(game, "You do not have enough resources to purchase this item.", "Frigates:");
 }
 
 }
