@@ -178,9 +178,14 @@ TEST(TerminalRun, NoticesWaitForEnterBeforeTheScreenMovesOn)
   expectHeld(game, invalid, "planets to travel to:");
   ASSERT_TRUE(game.answer(">", "99"));                          // the planet list
   expectHeld(game, invalid, "8) Quit");
+  game.type("4");
+  ASSERT_TRUE(game.answer("9) Leave Information Database", "x"));  // the information database
+  expectHeld(game, invalid, "Player Status Information:");
+  ASSERT_TRUE(game.answer(PAUSE_PROMPT, ""));
+  ASSERT_TRUE(game.answer("9) Leave Information Database", "9"));
 
   // The Arcon docks at the first station and asks for another it cannot pay.
-  ASSERT_TRUE(game.answer(">", "2"));
+  ASSERT_TRUE(game.answer("8) Quit", "2"));
   ASSERT_TRUE(game.answer("stations to travel to:", "1"));
   ASSERT_TRUE(game.answer("(Y/y)es|(N/n)o", "y"));
   ASSERT_TRUE(game.answer("10) Depart", "2"));
