@@ -369,6 +369,8 @@ bool confirmPurchase(Menu& menu, const Purchase& purchase, const Station& statio
   std::cout << question << "\n";
   if(!canAfford(gPlayer, price)) {
     std::cout << "You do not have enough resources to purchase this item.\n";
+    // The catalogue shown again next would scroll the item away.
+    console::holdNotice();
     return false;
   }
   for(;;) {
