@@ -6,8 +6,8 @@
 // The universe is made once from the seed in a scratch folder holding
 // copies of build/kdDatabase.sqlite and build/kdSave.sqlite; then each run
 // gathers and writes the whole save, and reads it back into fresh records,
-// first opening the reference file for every read, then through the kept
-// connection. What the game prints goes nowhere.
+// first through the kept connection to the reference file, then opening it
+// for every read. What the game prints goes nowhere.
 
 #include "BenchFolder.h"
 #include "ReadModes.h"
@@ -46,7 +46,8 @@ int main(int argc, char** argv)
   bool ok = true;
   std::size_t rowCount = 0;
   double savingMs[2], loadingMs[2];
-  for(int m = 0; m < 2; ++m) {
+  // The kept connection first, as in the universe benchmark.
+  for(int m : {1, 0}) {
     savingMs[m] = timePerRun(READ_MODES[m], runs, [&] {
       SaveRows rows = gatherSaveRows(game.player, game.world);
       ok = writeSaveRows(rows) && ok;
@@ -61,8 +62,8 @@ int main(int argc, char** argv)
   }
   std::cout.rdbuf(console);
 
-  std::printf("saved game, seed %u: %zu planets, %zu rows, %d runs%s\n", seed, game.world.planets.size(), rowCount,
-    runs, ok ? "" : ", FAILED");
+  std::printf("saved game, seed %u, fastest of %d runs: %zu planets, %zu rows%s\n", seed, runs,
+    game.world.planets.size(), rowCount, ok ? "" : ", FAILED");
   printHeading();
   printLine("save", savingMs);
   printLine("load", loadingMs);

@@ -8,8 +8,8 @@
 //
 // Each run generates a fresh world from the same seed in a scratch folder
 // holding a copy of build/kdDatabase.sqlite; the belts' messages go nowhere.
-// Then the same again, once, on a copy whose Planet_Names holds every name
-// ten times (numbered copies), to show how the time grows with the planets.
+// Then the same on a copy whose Planet_Names holds every name ten times
+// (numbered copies), to show how the time grows with the planets.
 
 #include "BenchFolder.h"
 #include "ReadModes.h"
@@ -82,37 +82,50 @@ int main(int argc, char** argv)
     runs = 1;
   fs::path folder = enterScratchFolder("kd-universe-bench", {"kdDatabase.sqlite"});
 
+  fs::path tenfold = folder / "tenfold";
+  fs::create_directory(tenfold);
+  fs::copy_file("kdDatabase.sqlite", tenfold / "kdDatabase.sqlite");
+  bool multiplied = multiplyPlanetNames((tenfold / "kdDatabase.sqlite").c_str(), 10);
+
   NullBuffer nowhere;
   std::streambuf* console = std::cout.rdbuf(&nowhere);
   Universe made, madeTenfold;
-  double newGameMs[2], planetListMs[2], tenfoldMs[2];
-  const int planetListRuns = 200;
-  for(int m = 0; m < 2; ++m) {
+  double newGameMs[2] = {0, 0}, planetListMs[2] = {0, 0}, tenfoldMs[2] = {0, 0};
+  // The planet list opens in well under a millisecond: each run opens it
+  // fifty times.
+  const int planetListOpenings = 50;
+  // The kept connection, the game's way, is timed first: the heap that tens
+  // of thousands of connections leave behind slows whatever runs after them.
+  for(int m : {1, 0}) {
+    fs::current_path(folder);
     newGameMs[m] = timePerRun(READ_MODES[m], runs, [&] {
       World world;
       made = newGame(world, seed);
     });
     World world;
     newGame(world, seed);
-    planetListMs[m] = timePerRun(READ_MODES[m], planetListRuns, [&world] {
-      world.createPlanetSlots();
-      world.fillPlanetSlots();
-      world.nearbyPlanets.clear();
-    });
+    planetListMs[m] = timePerRun(READ_MODES[m], 5, [&world] {
+      for(int opening = 0; opening < planetListOpenings; ++opening) {
+        world.createPlanetSlots();
+        world.fillPlanetSlots();
+        world.nearbyPlanets.clear();
+      }
+    }) / planetListOpenings;
+    // Opening per read takes close to a minute here, so it runs once.
+    fs::current_path(tenfold);
+    if(multiplied)
+      tenfoldMs[m] = timePerRun(READ_MODES[m], m == 0 ? 1 : runs, [&] {
+        World tenfoldWorld;
+        madeTenfold = newGame(tenfoldWorld, seed);
+      });
   }
-  bool multiplied = multiplyPlanetNames("kdDatabase.sqlite", 10);
-  for(int m = 0; m < 2 && multiplied; ++m)
-    tenfoldMs[m] = timePerRun(READ_MODES[m], 1, [&] {
-      World world;
-      madeTenfold = newGame(world, seed);
-    });
   std::cout.rdbuf(console);
 
-  std::printf("universe generation, seed %u: %zu planets, %zu defenses and shields, %zu belts, %zu asteroids\n",
-    seed, made.planets, made.installations, made.belts, made.asteroids);
+  std::printf("universe generation, seed %u, fastest of %d runs: %zu planets, %zu defenses and shields,"
+    " %zu belts, %zu asteroids\n", seed, runs, made.planets, made.installations, made.belts, made.asteroids);
   printHeading();
   printLine("new game universe", newGameMs);
-  printLine("opening the planet list", planetListMs);
+  printLine("opening the planet list", planetListMs, "ms", 2);
   if(multiplied) {
     std::printf("with ten times the planet names: %zu planets, %zu asteroids\n", madeTenfold.planets,
       madeTenfold.asteroids);
