@@ -72,13 +72,17 @@ T* element(std::vector<T>& list, int index)
 
 
 // Reads a table (when it has no flag or its flag is 1) and applies its rows
-// in order with their progress marks. False when it was to be read and
-// failed, held a number out of its range or a row had to be skipped, and
-// when the flags leave out a table that holds rows (the next save would
-// lose them).
+// in order with their progress marks. False after an earlier failure; when
+// it was to be read and failed, held a number out of its range or a row had
+// to be skipped; and when the flags leave out a table that holds rows (the
+// next save would lose them).
 template <class Row, class Apply>
 bool loadTable(LoadRun& run, const SaveTable<Row>& table, std::vector<Row>& rows, Apply apply)
 {
+  // A load that has failed takes nothing more, so its notice stays on the
+  // screen right above the outcome instead of scrolling away.
+  if(run.failures > 0)
+    return false;
   if(table.flag) {
     const NameValueRow* flag = findFlag(run.rows.saveFlags, table.flag);
     if(!flag || flag->value == 0) {
@@ -147,7 +151,7 @@ const PShipDataRow* parkedShip(LoadRun& run, int iid)
 void loadCaptain(LoadRun& run)
 {
   Player& player = run.game.player;
-  bool captain = loadTable(run, savetables::PLAYER_DATA, run.rows.playerData,
+  loadTable(run, savetables::PLAYER_DATA, run.rows.playerData,
     [&player](const PlayerDataRow& row, std::size_t i) {
       if(i > 0)
         return Placed::NoDot;
@@ -176,8 +180,6 @@ void loadCaptain(LoadRun& run)
       player.Nuclear_Waste = row.Nuclear_Waste;
       return Placed::Dot;
     });
-  if(!captain)
-    return;
   loadTable(run, savetables::PSHIP_DATA, run.rows.pshipData, [&player](const PShipDataRow& row, std::size_t i) {
     // The other rows are parked ships, placed with the cargo and storage.
     if(i > 0)

@@ -159,8 +159,10 @@ TEST(SaveGameRun, AFileUnfitToContinueFromLeadsBackToTheMainMenu)
     bool notLoaded = run.output.find("Loading did not complete successfully.") != std::string::npos;
     EXPECT_TRUE(unreadable != notLoaded) << run.output;
     if(c.notice) {
-      EXPECT_NE(run.output.find(std::string("A problem occured while ") + c.notice + "."), std::string::npos)
-        << run.output;
+      const std::size_t at = run.output.find(std::string("A problem occured while ") + c.notice + ".");
+      ASSERT_NE(at, std::string::npos) << run.output;
+      EXPECT_EQ(run.output.find("\nLoading ", at), run.output.find("\nLoading did not complete", at))
+        << "nothing more is loaded, so the notice stays right above the outcome";
     }
     EXPECT_EQ(occurrences(run.output, BANNER), 2) << "the main menu again";
     EXPECT_EQ(run.output.find(GAME_MENU), std::string::npos) << "never a game on a partial state";
