@@ -209,7 +209,7 @@ constexpr double INT32_HIGH = 2147483647.0;
 // A reference ID, a Ship_Data, Weapon_Data or Equipment_Data row, or a
 // row's position; -1 and 999999 mark "none" in some columns.
 constexpr double ID_HIGH = 1000000.0;
-constexpr double COUNT_HIGH = 1000000000.0;   // stacks, amounts
+constexpr double COUNT_HIGH = 1000000000.0;   // durations, standing
 constexpr double LEVEL_HIGH = 1000.0;         // tech and station levels, hardpoint counts
 constexpr double POINTS_HIGH = 1.0e12;        // ship points, sizes, spaces, ore
 
@@ -237,15 +237,16 @@ inline const std::vector<ColumnRange> COLUMN_RANGES{
   {"URM", 0, LEVEL_HIGH}, {"UHWB", 0, LEVEL_HIGH}, {"Max_Weapon_Spreads", 0, LEVEL_HIGH},
   {"SID", -1, ID_HIGH}, {"SSID", -1, ID_HIGH}, {"STID", -1, ID_HIGH}, {"Spread_ID", 0, LEVEL_HIGH},
   {"Weap_ID", -1, ID_HIGH}, {"WID", 0, ID_HIGH},
-  // Stacks of the hold and of the stations.
-  {"IID", -1, ID_HIGH}, {"IAmount", 0, COUNT_HIGH}, {"ISG2", 0, POINTS_HIGH}, {"Number_Of_Items", 0, COUNT_HIGH},
+  // Stacks of the hold and of the stations; amounts change through the
+  // saturating modifiers too.
+  {"IID", -1, ID_HIGH}, {"IAmount", 0, INT32_HIGH}, {"ISG2", 0, POINTS_HIGH}, {"Number_Of_Items", 0, INT32_HIGH},
   {"Unit_Space", 0, POINTS_HIGH},
   // Missions, standing and stations.
   {"ID", -1, ID_HIGH}, {"CBE_Lvl_Req", 0, INT32_HIGH}, {"Duration", 0, COUNT_HIGH}, {"Mission_State", 0, 100},
   {"Relation_Affinity", -COUNT_HIGH, COUNT_HIGH}, {"SLevel", 0, LEVEL_HIGH},
   {"Max_Player_Storage_Space", 0, POINTS_HIGH}, {"Cost_Multiplier", 0, LEVEL_HIGH},
   // Planets, their installations, belts and asteroids. Populations are
-  // multiplied in 64 bits.
+  // worked in 64 bits and compared with float damage.
   {"Player_Owned", 0, 1}, {"Is_Destroyed", 0, 1}, {"EKS", 0, LEVEL_HIGH}, {"Planet_Size", 0, POINTS_HIGH},
   {"Current_Pop", 0, 1.0e15}, {"Max_Pop", 0, 1.0e15}, {"PID", 0, ID_HIGH}, {"PDID", 0, ID_HIGH},
   {"MID", 0, ID_HIGH}, {"BID", 0, ID_HIGH}, {"BSize", 0, POINTS_HIGH}, {"BFull", 0, 1},
