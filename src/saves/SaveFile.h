@@ -1,7 +1,7 @@
 #pragma once
 
 // SaveFile: one connection to the saved game "kdSave.sqlite", apart from the
-// reference reads (which open and close gDatabase as they go), so a load can
+// reference reads (which keep their own connection to the reference file), so a load can
 // restore hardpoints and installations without losing its place in the save.
 //
 // Writing and reading are driven by the table descriptors of SaveTables.h.
