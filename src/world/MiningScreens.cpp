@@ -13,7 +13,8 @@
 
 namespace {
 // The answer of every mining screen: ">", one number, two line ends; one
-// outside lowest..highest (or no number) prints message 5 and takes fallback.
+// outside lowest..highest (or no number) prints message 5 and takes fallback;
+// a clear that follows (the asteroid details) waits until it was read.
 int readAnswer(Menu& menu, int lowest, int highest, int fallback)
 {
   std::cout << ">";
@@ -21,6 +22,7 @@ int readAnswer(Menu& menu, int lowest, int highest, int fallback)
   std::cout << "\n\n";
   if(!isNumber || menu.choice < lowest || menu.choice > highest) {
     printMsg(5);
+    console::markNotice();
     menu.choice = fallback;
   }
   return menu.choice;
