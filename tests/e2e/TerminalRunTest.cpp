@@ -2,6 +2,7 @@
 // clears the screen, unlike the scripted runs.
 
 #include "support/FixtureDb.h"
+#include "support/GameRun.h"
 #include "support/ProcessState.h"
 
 #include <gtest/gtest.h>
@@ -29,11 +30,12 @@ const char CLS[] = "\033[2J";
 // copies of the built databases. The terminal's line ends come back as "\n".
 class TerminalGame {
 public:
-  // seed: KD_SEED for the game, or nullptr for none.
-  explicit TerminalGame(const char* seed)
+  // seed: KD_SEED for the game, or nullptr for none; save: the save file the
+  // folder starts with.
+  explicit TerminalGame(const char* seed, const fs::path& save = fs::path(KD_BUILD_DIR) / "kdSave.sqlite")
   {
     fs::copy_file(fs::path(KD_BUILD_DIR) / "kdDatabase.sqlite", "kdDatabase.sqlite");
-    fs::copy_file(fs::path(KD_BUILD_DIR) / "kdSave.sqlite", "kdSave.sqlite");
+    fs::copy_file(save, "kdSave.sqlite");
     child = forkpty(&terminal, nullptr, nullptr, nullptr);
     if(child == 0) {
       if(seed) {
@@ -245,6 +247,43 @@ TEST(TerminalRun, NoticesWaitForEnterBeforeTheScreenMovesOn)
   ASSERT_TRUE(game.answer(PAUSE_PROMPT, ""));
   ASSERT_TRUE(game.answer("5) Morgul", "1"));
   expectHeld(game, "You do not have enough resources to purchase this item.", "Frigates:");
+}
+
+TEST(TerminalRun, ARefusedAsteroidPickWaitsBeforeTheDetails)
+{
+  // The asteroid details cleared the screen the moment a wrong pick was typed.
+  if(!readsStandardInput(getpid()))
+    GTEST_SKIP() << "no /proc here to see the game wait for a key";
+  TempDir folder;
+  // A saved captain whose second laser bank holds the first mining laser.
+  GameSetup saving;
+  saving.inspect = [&folder](const fs::path& played) {
+    fs::copy_file(played / "kdSave.sqlite", folder.path() / "miner.sqlite");
+  };
+  ASSERT_EQ(playGame("1\nZed\n3\n4\n33\n104\n6\n8\n", saving).exitCode, 0);
+  execSql(folder.path() / "miner.sqlite", "INSERT INTO PShip_WHPVect VALUES (1, 7, 'laser');");
+
+  TerminalGame game("1", folder.path() / "miner.sqlite");
+  ASSERT_TRUE(game.started());
+  ASSERT_TRUE(game.answer("3) Quit", "2"));
+  ASSERT_TRUE(game.answer(PAUSE_PROMPT, "", 120000));           // the load
+  ASSERT_TRUE(game.answer("8) Quit", "1"));
+  ASSERT_TRUE(game.answer("planets to travel to:", "1"));
+  ASSERT_TRUE(game.answer("(Y/y)es|(N/n)o", "y"));
+  ASSERT_TRUE(game.answer("5) Leave", "2"));
+  ASSERT_TRUE(game.answer("Cancel", "1"));                       // the first belt
+  ASSERT_TRUE(game.answer(PAUSE_PROMPT, ""));                   // the laser's figures
+  ASSERT_TRUE(game.answer("4) Leave asteroid belt", "2"));      // no scan yet: it scans
+  ASSERT_TRUE(game.answer(PAUSE_PROMPT, ""));
+  ASSERT_TRUE(game.answer("4) Leave asteroid belt", "2"));
+  ASSERT_TRUE(game.answer("1) ", "x"));
+  expectHeld(game, "That is not a valid choice.", "Details for");
+  ASSERT_TRUE(game.answer("(Y/y)es|(N/n)o", "y"));
+  ASSERT_TRUE(game.answer("2) Stop mining targeted asteroid", "2"));
+  ASSERT_TRUE(game.answer("4) Leave asteroid belt", "4"));
+  ASSERT_TRUE(game.answer("5) Leave", "5"));
+  ASSERT_TRUE(game.answer("8) Quit", "8"));
+  EXPECT_TRUE(game.endsWell());
 }
 
 }
