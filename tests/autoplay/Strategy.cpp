@@ -30,7 +30,7 @@ std::vector<ScreenKind> makeKinds()
   return {
     {"game menu", "1) Show planets within 50LY", {
       {"Show planets", 3}, {"Show stations", 3}, {"Seach for ships", 2}, {"Ship Status", 1},
-      {"Seach for ships", 12, goal::WIN_BATTLE}, {"Show planets", 4, HAIL}, {"Show planets", 4, BOMB},
+      {"Seach for ships", 12, goal::WIN_SHIP_BATTLE}, {"Show planets", 4, HAIL}, {"Show planets", 4, BOMB},
       {"Show planets", 4, MINE}, {"Show stations", 4, TRADE}, {"Show stations", 4, STORE},
       {"Show stations", 4, RETRIEVE}, {"Show stations", 4, TAKE}, {"Show stations", 4, TURN_IN},
       {"Ship Status", 6, goal::INFO_SCREENS},
