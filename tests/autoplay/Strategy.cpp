@@ -15,11 +15,20 @@ const char MINE[] = "mine an asteroid";
 const char TAKE[] = "take a mission";
 const char TURN_IN[] = "turn in a mission";
 const char CLONE[] = "buy a clone";
-// Not a goal: the preference holds while the captain's ship is damaged.
+// Not goals: the preference holds while the captain's ship is damaged,
+// while goods to store wait in this station's storage (a purchase is kept
+// there) and while they are in his hold.
 const char DAMAGED[] = "ship damaged";
+const char FETCH_TO_STORE[] = "goods to store in this station's storage";
+const char HOLD_TO_STORE[] = "goods to store in the hold";
 
 // How much more a captain whose hull is being hit wants to retreat.
 constexpr double DANGER_RETREAT = 40;
+// Answers away from the game menu after which a captain gives up storing
+// goods on this visit (his hold may be full).
+constexpr int STORING_PATIENCE = 150;
+// How much less he cancels while goods to store are on his way.
+constexpr double STORING_CANCEL = 0.1;
 
 // Words of the options that leave a screen.
 // A retreat is not among them: the captain retreats when his hull is low.
@@ -71,16 +80,18 @@ std::vector<ScreenKind> makeKinds()
       {"Station Emporium", 8, TRADE}, {"Station Emporium", 8, LASER}, {"Store an item", 8, STORE},
       {"Get an item from storage", 8, RETRIEVE}, {"Bounty Office", 5, TAKE}, {"Earth Alliance", 5, TAKE},
       {"Bounty Office", 5, TURN_IN}, {"Earth Alliance", 5, TURN_IN}, {"Repair Docks", 12, DAMAGED},
-      {"E-Med Facility", 3, CLONE}}},
+      {"E-Med Facility", 3, CLONE}, {"Get an item from storage", 20, FETCH_TO_STORE},
+      {"Store an item", 20, HOLD_TO_STORE}, {"Depart", 0.2, FETCH_TO_STORE}, {"Depart", 0.2, HOLD_TO_STORE}}},
     {"clone facility", "Return to station menu", {{"Grade C Clone", 4, CLONE}}},
     {"class tier", "9) Back to station menu", {{"Frigate", 3}, {"Destroyer", 8, LASER}}},
     {"market section", "3) Modules", {{"Weapons", 2}, {"Weapons", 8, LASER}}},
     {"weapon kind", "Back to market menu", {{"Lasers", 2}, {"Lasers", 8, LASER}}},
     {"purchase question", "Do you want to purchase", {{"Yes", 2}}},
-    {"buy or sell", "2) Sell", {{"Sell", 3, TRADE}, {"Buy", 3, LASER}}},
-    {"what to sell", "1) Weapons, equipment, or resources", {{"Weapons, equipment, or resources", 3}}},
+    {"buy or sell", "2) Sell", {{"Sell", 3, TRADE}, {"Buy", 3, LASER}, {"Buy", 3, STORE}}},
+    {"what to sell", "1) Weapons, equipment, or resources", {{"Weapons, equipment, or resources", 3},
+      {"Weapons, equipment, or resources", 20, FETCH_TO_STORE}}},
     {"transfer kind", "2) Move a non-ship item", {{"Move a non-ship item", 3}}},
-    {"item location", "1) Stored item is on station", {{"in your cargohold", 3, STORE}}},
+    {"item location", "1) Stored item is on station", {{"in your cargohold", 3, STORE}, {"in your cargohold", 10, HOLD_TO_STORE}}},
     {"repair docks", "Access weapon spread system", {{"Repair", 3}, {"Repair Both", 10, DAMAGED}}},
     {"catalogue", "Please choose one of the following:", {{"Mining Laser", 20, LASER}}},
     {"bounty office", "Undertake a new bounty", {
@@ -149,7 +160,9 @@ std::string Strategy::answer(const Screen& screen, const ScreenKind* kind, const
   if(choices.empty())
     return answerNumber(screen);
   std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
-  return std::to_string(choices[pick(random)]->number);
+  const Option& picked = *choices[pick(random)];
+  lastPick = picked.text;
+  return std::to_string(picked.number);
 }
 
 
@@ -162,9 +175,7 @@ double Strategy::weightOf(const Option& option, const ScreenKind* kind, const Go
   double damping = 1;
   if(kind)
     for(const Preference& preference : kind->preferences) {
-      bool applies = preference.goal == nullptr
-        || (preference.goal == DAMAGED ? isDamaged : !goals.isDone(preference.goal));
-      if(!applies || option.text.find(preference.option) == std::string::npos)
+      if(!applies(preference.goal, goals, staying) || option.text.find(preference.option) == std::string::npos)
         continue;
       if(preference.weight >= 1)
         favour = std::max(favour, preference.weight);
@@ -172,6 +183,8 @@ double Strategy::weightOf(const Option& option, const ScreenKind* kind, const Go
         damping *= preference.weight;
     }
   double weight = favour * damping;
+  if(option.text == "Cancel" && (applies(FETCH_TO_STORE, goals, staying) || applies(HOLD_TO_STORE, goals, staying)))
+    weight *= STORING_CANCEL;
   for(const char* word : LEAVING_WORDS)
     if(option.text.find(word) != std::string::npos)
       weight *= 1 + staying / 20.0;
@@ -187,8 +200,39 @@ double Strategy::weightOf(const Option& option, const ScreenKind* kind, const Go
 
 
 
+bool Strategy::applies(const char* goal, const GoalTracker& goals, int staying) const
+{
+  if(goal == nullptr)
+    return true;
+  if(goal == DAMAGED)
+    return isDamaged;
+  bool storing = !goals.isDone(STORE) && staying < STORING_PATIENCE;
+  if(goal == FETCH_TO_STORE)
+    return storing && storedHere && !holdLoaded;
+  if(goal == HOLD_TO_STORE)
+    return storing && holdLoaded;
+  return !goals.isDone(goal);
+}
+
+
+
 void Strategy::remember(const Screen& screen)
 {
+  // What the captain knows of the goods he could store: a purchase waits
+  // in the station's storage until he leaves, goods taken from there are
+  // in his hold until a list of it shows nothing.
+  const std::string& text = screen.printed;
+  if(text.find("awaits you in this station's storage") != std::string::npos)
+    storedHere = true;
+  if(text.find("successfully transfered to your ship") != std::string::npos)
+    holdLoaded = true;
+  for(const char* nothingToFetch : {"You do not have anything stored on this station", "Undocking from",
+         "Not enough space on ship", "not have enough room in your ship cargohold"})
+    if(text.find(nothingToFetch) != std::string::npos)
+      storedHere = false;
+  if(text.find("Either no items found") != std::string::npos && lastPick.find("in your cargohold") != std::string::npos)
+    holdLoaded = false;
+
   // "Sir, we have 11 Kilometers left to move ..." on the move screens.
   static const std::regex left("we have ([0-9]+) Kilometers left");
   std::smatch found;
