@@ -59,6 +59,8 @@ std::vector<ScreenKind> makeKinds()
     {"bombing", "2) Launch bombs", {{"Launch bombs", 10}, {"Retreat", 0.1}}},
     {"bomb mode", "1) Fire all bombs", {{"Fire all bombs", 4}}},
     {"vessel pick", "target this vessle", {}, 0.7},
+    // A bought ship comes without weapons, and no station fits them.
+    {"bought ship", "1) Use bought ship", {{"Store bought ship", 20}}},
     {"defense pick", "target this defense", {}, 0.7},
     {"enemy hail", "2) Answer the hail", {}},
     {"surrender demand", "1) Tell them to go to hell", {{"go to hell", 3}}},
@@ -140,6 +142,9 @@ int Strategy::roll(int lowest, int highest)
 std::string Strategy::answer(const Screen& screen, const ScreenKind* kind, const GoalTracker& goals,
   int staying, const std::vector<std::string>& avoid)
 {
+  // Every outing from the game menu starts without a fight.
+  if(staying == 0)
+    answersSinceHarm = 0;
   remember(screen);
   if(screen.prompt == Prompt::Text)
     return CAPTAIN;
@@ -189,9 +194,10 @@ double Strategy::weightOf(const Option& option, const ScreenKind* kind, const Go
     if(option.text.find(word) != std::string::npos)
       weight *= 1 + staying / 20.0;
   if(option.text.find("Retreat") != std::string::npos) {
-    // A battle that goes on and on (a shield that regenerates faster than
-    // it is hit) is left in the end.
-    weight *= 1 + staying / 40.0;
+    // A battle the captain no longer does harm in is left soon, one that
+    // goes on and on (a shield that regenerates faster than it is hit) in
+    // the end.
+    weight *= 1 + staying / 150.0 + answersSinceHarm / 20.0;
     if(inDanger)
       weight *= DANGER_RETREAT;
   }
@@ -222,6 +228,10 @@ void Strategy::remember(const Screen& screen)
   // in the station's storage until he leaves, goods taken from there are
   // in his hold until a list of it shows nothing.
   const std::string& text = screen.printed;
+  // "Autopilot has done 39.00 damage to ...", "... has destroyed ...",
+  // "... has killed ... population".
+  static const std::regex harm(std::string("(^|\n)") + CAPTAIN + " has (done [0-9]*[1-9][0-9]*\\.|destroyed|killed [0-9]*[1-9])");
+  answersSinceHarm = std::regex_search(text, harm) ? 0 : answersSinceHarm + 1;
   if(text.find("awaits you in this station's storage") != std::string::npos)
     storedHere = true;
   if(text.find("successfully transfered to your ship") != std::string::npos)

@@ -70,4 +70,5 @@ private:
   bool storedHere = false; // a purchase waits in this station's storage
   bool holdLoaded = false; // goods were taken into the hold
   std::string lastPick;    // the text of the option last picked
+  int answersSinceHarm = 0; // screens since the captain last did harm in a fight
 };
