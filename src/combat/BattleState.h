@@ -78,7 +78,7 @@ struct BattleState {
   std::int32_t killsTitan = 0;
   std::int32_t menuChoice = 0;        // the number last returned by a battle menu
   bool bBattleOver = false;           // the turn loop stops after the current entry
-  bool bRetreated = false;            // the player's own retreat succeeded: no rewards
+  bool bRetreated = false;            // the player broke away or paid a ransom: no rewards
   std::int32_t escortCount = 0;       // ship battle: escorts; planetary battle: standing defenses
   std::int32_t wingCount = 0;         // the player's wingmen taking part
   std::int32_t escortRoll = 0;        // the last d1000 of the escort count

@@ -7,6 +7,7 @@
 #include "combat/CombatMessages.h"
 #include "combat/DamageTypes.h"
 #include "pilots/Pilot.h"
+#include "platform/Saturating.h"
 #include "ui/Menu.h"
 #include "world/Planet.h"
 
@@ -239,7 +240,7 @@ void FireControl::reportPopulationDamage(const FireSource& source, const FireTar
     planet.modifyCurrentPop(0, "set");
     showPopulationWiped(source, target);
   } else
-    planet.modifyCurrentPop(static_cast<std::int64_t>(damage), "sub");
+    planet.modifyCurrentPop(saturatingCast<std::int64_t>(damage), "sub");
   clearScreen(true);
 }
 

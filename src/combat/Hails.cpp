@@ -36,18 +36,28 @@ void surrender()
   state.aiRoll3 = rollDie(90);
   switch(surrenderTermsFor(state.aiRoll3)) {
     case SurrenderTerms::Nothing:
+      std::cout << SURRENDER_IGNORED << "\n";
       break;
     case SurrenderTerms::Ship:
       clearPlayerShip(gPlayer);
       gPlayer.setBattleStatus("Surrendered");
       state.aiRoll4 = rollDie(25);
-      if(capturedFor(state.aiRoll4))
+      if(capturedFor(state.aiRoll4)) {
         gPlayer.setBattleStatus("Captured");
+        std::cout << SHIP_AND_CAPTAIN_TAKEN << "\n";
+      } else
+        std::cout << SHIP_SURRENDERED << "\n";
       break;
     case SurrenderTerms::Ransom:
       state.ransom = ransomFor(gPlayer);
-      if(askPayRansom(battle::gMenu, state.ransom))
+      if(askPayRansom(battle::gMenu, state.ransom)) {
         payRansom(state.ransom);
+        // Paid off, he goes free as if he had broken away himself: the
+        // battle is over and leaves nothing to loot.
+        std::cout << RANSOM_PAID << "\n";
+        state.bRetreated = true;
+        state.bBattleOver = true;
+      }
       state.ransom = {};
       break;
   }

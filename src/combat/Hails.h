@@ -14,8 +14,15 @@ struct Pilot;
 bool opponentHail(Opponent& pilot);
 
 // What the player accepting the terms gives up, by a d90: nothing (1-45),
-// his ship (46-83) or a ransom (84-90).
+// his ship (46-83) or a ransom (84-90). Each outcome is told to him in a line:
+// the enemy ignores him and the battle goes on; they take his ship (and him
+// too, when captured); or, once he has paid the ransom, they let him go, and
+// the battle ends as after his own retreat, with no rewards.
 enum class SurrenderTerms { Nothing, Ship, Ransom };
+inline constexpr char SURRENDER_IGNORED[] = "The enemy ignores your surrender: the battle goes on.";
+inline constexpr char SHIP_SURRENDERED[] = "You surrender your ship to the enemy.";
+inline constexpr char SHIP_AND_CAPTAIN_TAKEN[] = "You surrender your ship to the enemy, and they take you prisoner.";
+inline constexpr char RANSOM_PAID[] = "The ransom is paid: the enemy lets you go.";
 SurrenderTerms surrenderTermsFor(int d90);
 // Whether a d25 after the ship is taken makes the player a captive.
 bool capturedFor(int d25);

@@ -4,6 +4,7 @@
 
 #include "pilots/Opponent.h"
 #include "platform/Random.h"
+#include "platform/Saturating.h"
 #include "world/Globals.h"
 #include "world/Planet.h"
 
@@ -146,7 +147,7 @@ int Opponent::rollLootShare(int value)
   lootRoll = kdRand() % 100 + 1;
   for(const ShareTier& tier : SHARE_TIERS)
     if(lootRoll <= tier.highest)
-      return static_cast<int>(value * tier.factor);
+      return saturatingCast<int>(value * tier.factor);
   return 0;
 }
 
@@ -159,5 +160,5 @@ void Planet::rollPlunder(std::array<std::int32_t, 9>& amounts) const
     if(EKS >= candidate.lowest)
       band = &candidate;
   for(std::int32_t& amount : amounts)
-    amount = static_cast<std::int32_t>((kdRand() % band->modulus + band->base) * band->factor);
+    amount = saturatingCast<std::int32_t>((kdRand() % band->modulus + band->base) * band->factor);
 }

@@ -15,7 +15,6 @@
 #include "world/Planet.h"
 
 #include <iostream>
-#include <vector>
 
 namespace {
 // What the captain's volley is fired at.
@@ -237,7 +236,6 @@ std::string runPlanetBattle(Planet& planet, World& world)
   BattleState& state = gBattleState;
   rollEscortCount(true, &planet);
   buildPlanetTurnOrder(state, gPlayer, planet);
-  const std::vector<int> standingAtStart = standingDefenses(planet);
   const bool wasDestroyed = planet.isDestroyed();
   state.playerShieldTarget = -1;
   state.wingmenShieldTarget = -1;
@@ -268,7 +266,7 @@ std::string runPlanetBattle(Planet& planet, World& world)
     changePlanetsDestroyed(1, "add");
   }
   if(gPlayer.getHPoints() > 0)
-    awardPlanetBattleRewards(planet, standingAtStart);
+    awardPlanetBattleRewards(planet);
   else
     state.result = handlePlayerDeath(world) ? "Destroyed" : "Used Clone";
   std::string result = state.result;

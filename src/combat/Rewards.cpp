@@ -3,6 +3,7 @@
 #include "combat/RewardKinds.h"
 #include "combat/RewardTable.h"
 #include "pilots/PlayerCounters.h"
+#include "platform/Saturating.h"
 #include "stations/MissionOffices.h"
 #include "ui/Menu.h"
 #include "world/Globals.h"
@@ -16,13 +17,18 @@
 namespace {
 
 // The captain's share of one beaten opponent; a ship that surrendered hands
-// over twice its resources but its CEXP only once.
+// over twice its resources but its CEXP only once. The totals are summed in
+// 64 bits and stop at the counters' limit.
 void gatherLoot(Opponent& beaten, int resourceTimes)
 {
   beaten.setUpLoot();
-  for(const ResourceKind& kind : RESOURCE_KINDS)
-    gBattleState.*kind.total += resourceTimes * beaten.rollLootShare(beaten.*kind.held);
-  gBattleState.rewardCexp += beaten.rollLootShare(beaten.cexpReward);
+  for(const ResourceKind& kind : RESOURCE_KINDS) {
+    std::int32_t& total = gBattleState.*kind.total;
+    total = saturatingCast<std::int32_t>(std::int64_t{total}
+      + std::int64_t{resourceTimes} * beaten.rollLootShare(beaten.*kind.held));
+  }
+  gBattleState.rewardCexp = saturatingCast<std::int32_t>(std::int64_t{gBattleState.rewardCexp}
+    + beaten.rollLootShare(beaten.cexpReward));
 }
 
 void gatherShipRewards(Opponent& pilot)
@@ -99,13 +105,12 @@ std::vector<int> standingDefenses(const Planet& planet)
 
 
 
-void awardPlanetBattleRewards(Planet& planet, const std::vector<int>& standingAtStart)
+void awardPlanetBattleRewards(Planet& planet)
 {
   if(!gBattleState.bRetreated) {
-    for(int index : standingAtStart)
-      if(index >= 0 && index < static_cast<int>(planet.defenses.size())
-          && planet.defenses[static_cast<std::size_t>(index)].integrity <= 0)
-        gBattleState.rewardCexp += planet.defenses[static_cast<std::size_t>(index)].cexpReward;
+    for(const PlanetaryDefense& defense : planet.defenses)
+      if(defense.integrity <= 0)
+        gBattleState.rewardCexp += defense.cexpReward;
 
     std::array<std::int32_t, RESOURCE_KIND_COUNT> plunder{};
     planet.rollPlunder(plunder);

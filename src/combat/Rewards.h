@@ -15,15 +15,16 @@ class Planet;
 // twice its resource shares and its CEXP once; any other gives nothing.
 void awardShipBattleRewards();
 
-// The indexes of the planet's standing defenses (integrity above 0), taken
-// when a planetary battle begins and handed to awardPlanetBattleRewards.
+// The indexes of the planet's standing defenses (integrity above 0).
 std::vector<int> standingDefenses(const Planet& planet);
 
-// After a planetary battle. Unless the captain retreated: the CEXP of each
-// defense of standingAtStart that is destroyed now (so a defense pays once,
-// in the battle that destroyed it), and the planet's plunder. The table is
-// shown either way, with no kill lines, and no kills are paid.
-void awardPlanetBattleRewards(Planet& planet, const std::vector<int>& standingAtStart);
+// After a planetary battle. Unless the captain retreated: the CEXP of every
+// defense of the planet that is destroyed, in this battle or in an earlier one
+// he left, and the planet's plunder. A battle he neither leaves nor dies in
+// ends with the planet's fall, and a fallen planet cannot be attacked again,
+// so each defense pays once. The table is shown either way, with no kill
+// lines, and no kills are paid.
+void awardPlanetBattleRewards(Planet& planet);
 
 // Sets the ten reward totals and the seven kill counts of gBattleState to 0.
 void clearBattleRewards();

@@ -9,7 +9,7 @@
 //             entry, the computer's decision on the others; the last entry of
 //             a round checks whether the opponent side is out
 //   over      the player is destroyed, surrendered or captured, has
-//             retreated, or the opponent side is out (bBattleOver)
+//             retreated or paid a ransom, or the opponent side is out (bBattleOver)
 //   end       rewards when the captain lives, his death handling when he does
 //             not; the battle state is reset either way
 //

@@ -1,6 +1,6 @@
 #include "pilots/ExperienceLevel.h"
 
-#include <limits>
+#include "platform/Saturating.h"
 
 
 
@@ -14,9 +14,7 @@ std::int32_t levelThreshold(std::int32_t level)
   // (4599 rather than 4600 at level 1) depends on it.
   double x = level;
   double threshold = ((x * 1250.0) * 1000000.0 * x) / (((x * 1250.0) * 1000.0 * 0.5) / 2.3);
-  if(threshold >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
-    return std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(threshold);
+  return saturatingCast<std::int32_t>(threshold);
 }
 
 

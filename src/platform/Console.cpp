@@ -11,6 +11,8 @@ namespace {
 // Overrides of the terminal test, for tests that script the console.
 std::optional<bool> inputIsTerminal;
 std::optional<bool> outputIsTerminal;
+// A notice was printed that the next clear must not wipe unread.
+bool noticePending = false;
 
 bool inputTerminal()
 {
@@ -29,6 +31,8 @@ bool outputTerminal()
 // Skips blanks and line ends; throws when nothing but them is left.
 void skipBlanks()
 {
+  // The player has the screen before him while he answers.
+  noticePending = false;
   std::cin.clear();
   for(;;) {
     int c = std::cin.peek();
@@ -113,6 +117,7 @@ std::string console::readLine()
 
 void console::pause()
 {
+  noticePending = false;
   std::cout << "Press Enter to continue . . ." << std::endl;
   if(!inputTerminal())
     return;
@@ -135,8 +140,26 @@ void console::pause()
 
 void console::clear()
 {
+  if(noticePending)
+    holdNotice();
+  noticePending = false;
   if(outputTerminal())
     std::cout << "\033[2J\033[H" << std::flush;
+}
+
+
+
+void console::holdNotice()
+{
+  if(inputTerminal() && outputTerminal())
+    pause();
+}
+
+
+
+void console::markNotice()
+{
+  noticePending = true;
 }
 
 
@@ -145,4 +168,5 @@ void console::setTerminal(bool input, bool output)
 {
   inputIsTerminal = input;
   outputIsTerminal = output;
+  noticePending = false;
 }

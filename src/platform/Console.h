@@ -32,9 +32,20 @@ std::string readLine();
 void pause();
 
 // "CLS": clears a terminal; prints nothing when output is not a terminal.
+// A notice marked since the last answer was read is held first.
 void clear();
 
-// Whether standard input / output are terminals. Tests may override them.
+// Holds a notice that what comes next (a clear, a long list) would hide: on
+// a terminal, input and output both, prints the "Pause" prompt and waits for
+// Enter; elsewhere does nothing, so a script of answers reads the same.
+void holdNotice();
+
+// Marks what was just printed as a notice for the next clear to hold, unless
+// an answer is read or a pause comes first.
+void markNotice();
+
+// Whether standard input / output are terminals. Tests may override them;
+// a notice still marked is dropped.
 void setTerminal(bool input, bool output);
 
 }

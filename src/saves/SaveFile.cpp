@@ -57,7 +57,7 @@ bool SaveFile::close()
 bool SaveFile::exec(const std::string& sql)
 {
   if(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-    report("SQL Code 2", sql + ": " + errorMessage(), __LINE__);
+    report("SQL Code 3", sql + ": " + errorMessage(), __LINE__);
     return false;
   }
   return true;
@@ -72,8 +72,32 @@ bool SaveFile::deleteAllRows(const char* table)
     return false;
   bool deleted = sqlite3_step(statement) == SQLITE_DONE;
   if(!deleted)
-    report("SQL Code 2", errorMessage(), __LINE__);
+    report("SQL Code 3", errorMessage(), __LINE__);
   return finish(statement, deleted, __LINE__);
+}
+
+
+
+bool SaveFile::countRows(const char* table, int& count)
+{
+  sqlite3_stmt* statement = nullptr;
+  if(!prepare(std::string("Select Count(*) From ") + table, statement, __LINE__))
+    return false;
+  return takeCount(statement, count, __LINE__);
+}
+
+
+
+bool SaveFile::takeCount(sqlite3_stmt* statement, int& count, int line)
+{
+  const int step = sqlite3_step(statement);
+  if(step == SQLITE_ROW)
+    count = sqlite3_column_int(statement, 0);
+  else if(step == SQLITE_DONE)
+    report("SQL Code 5", "No row(s) returned, check for problems", line);
+  else
+    report("SQL Code 3", errorMessage(), line);
+  return finish(statement, step == SQLITE_ROW, line);
 }
 
 
@@ -86,7 +110,7 @@ bool SaveFile::isIntact()
   bool intact = sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0)
     && std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) == "ok";
   if(!intact)
-    report("SQL Code 4", "The save file is damaged: " + errorMessage(), __LINE__);
+    report("SQL Code 3", "The save file is damaged: " + errorMessage(), __LINE__);
   return finish(statement, intact, __LINE__);
 }
 
@@ -107,10 +131,10 @@ std::string SaveFile::errorMessage() const
 
 
 
-bool SaveFile::prepare(const std::string& sql, sqlite3_stmt*& statement, int line)
+bool SaveFile::prepare(const std::string& sql, sqlite3_stmt*& statement, int line, const char* code)
 {
   if(sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-    report("SQL Code 3", errorMessage(), line);
+    report(code, errorMessage(), line);
     sqlite3_finalize(statement);
     statement = nullptr;
     return false;

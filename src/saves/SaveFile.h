@@ -1,7 +1,7 @@
 #pragma once
 
 // SaveFile: one connection to the saved game "kdSave.sqlite", apart from the
-// reference reads (which open and close gDatabase as they go), so a load can
+// reference reads (which keep their own connection to the reference file), so a load can
 // restore hardpoints and installations without losing its place in the save.
 //
 // Writing and reading are driven by the table descriptors of SaveTables.h.
@@ -9,6 +9,12 @@
 // SQLite refuses, a NULL text or a step that gives neither a row nor the end
 // is a failure, reported to the problem log with SQLite's message. Values are
 // always bound, never written into SQL text.
+//
+// Report codes: "SQL Code 1" an open; "SQL Code 2" an INSERT that does not
+// prepare; "SQL Code 3" any other statement that does not prepare, run or
+// finalize, and a close; "SQL Code 5" a count without its row; "SQL Code 6"
+// a NULL text; "SQL Code 7" columns other than a saved game's; "SQL Code 8"
+// a table without rows.
 
 #include "saves/SaveTables.h"
 
@@ -39,6 +45,13 @@ public:
   bool deleteAllRows(const char* table);
   // Whether the file passes SQLite's quick check (a damaged file does not).
   bool isIntact();
+  // "Select Count(*) From T" into count; false (with a report) when it fails.
+  bool countRows(const char* table, int& count);
+  // The number of rows holding a number outside its column's range
+  // (SaveTables.h), counted by SQLite on the values as stored, before any
+  // is narrowed to its field; false (with a report) when the count fails.
+  template <class Row>
+  bool countOutOfRange(const SaveTable<Row>& table, int& count);
 
   // Inserts every row; afterRow(n) runs after the n-th row (from 1). False at
   // the first step that fails; the rows before it stay in the open transaction.
@@ -60,8 +73,11 @@ private:
   bool bindRow(sqlite3_stmt* statement, const SaveTable<Row>& table, const Row& row, int rowNumber);
   template <class Row>
   bool readRow(sqlite3_stmt* statement, const SaveTable<Row>& table, Row& row);
-  // Prepares sql; false with a report when it does not prepare.
-  bool prepare(const std::string& sql, sqlite3_stmt*& statement, int line);
+  // Steps a prepared count and finalizes it; false (with a report) when it
+  // gives no row or fails.
+  bool takeCount(sqlite3_stmt* statement, int& count, int line);
+  // Prepares sql; false with a report of code when it does not prepare.
+  bool prepare(const std::string& sql, sqlite3_stmt*& statement, int line, const char* code = "SQL Code 3");
   // Whether the statement's result columns are the descriptor's, by name.
   bool hasColumns(sqlite3_stmt* statement, const char* const* names, std::size_t count);
   // Finalizes; a statement whose failure was reported already is finalized
@@ -106,7 +122,7 @@ bool SaveFile::bindRow(sqlite3_stmt* statement, const SaveTable<Row>& table, con
         return sqlite3_bind_int(statement, parameter, 1);
     }, column.field);
     if(result != SQLITE_OK) {
-      report("SQL Code 2", errorMessage(), __LINE__);
+      report("SQL Code 3", errorMessage(), __LINE__);
       return false;
     }
   }
@@ -120,17 +136,17 @@ bool SaveFile::writeRows(const SaveTable<Row>& table, const std::vector<Row>& ro
   const std::function<void(int)>& afterRow)
 {
   sqlite3_stmt* statement = nullptr;
-  if(!prepare(insertSql(table), statement, __LINE__))
+  if(!prepare(insertSql(table), statement, __LINE__, "SQL Code 2"))
     return false;
   bool written = true;
   for(std::size_t i = 0; i < rows.size() && written; ++i) {
     written = bindRow(statement, table, rows[i], static_cast<int>(i));
     if(written && sqlite3_step(statement) != SQLITE_DONE) {
-      report("SQL Code 2", errorMessage(), __LINE__);
+      report("SQL Code 3", errorMessage(), __LINE__);
       written = false;
     }
     if(written && sqlite3_reset(statement) != SQLITE_OK) {
-      report("SQL Code 2", errorMessage(), __LINE__);
+      report("SQL Code 3", errorMessage(), __LINE__);
       written = false;
     }
     if(written)
@@ -196,7 +212,7 @@ bool SaveFile::readRows(const SaveTable<Row>& table, std::vector<Row>& rows)
     if(step == SQLITE_DONE)
       break;
     if(step != SQLITE_ROW) {
-      report("SQL Code 4", errorMessage(), __LINE__);
+      report("SQL Code 3", errorMessage(), __LINE__);
       read = false;
     }
     else
@@ -207,4 +223,35 @@ bool SaveFile::readRows(const SaveTable<Row>& table, std::vector<Row>& rows)
     read = false;
   }
   return finish(statement, read, __LINE__);
+}
+
+
+
+template <class Row>
+bool SaveFile::countOutOfRange(const SaveTable<Row>& table, int& count)
+{
+  // A number column without a range counts every row: none is taken unchecked.
+  std::string sql = std::string("Select Count(*) From ") + table.name + " Where 0";
+  std::vector<const ColumnRange*> ranges;
+  for(const SaveColumn<Row>& column : table.columns) {
+    if(std::holds_alternative<int Row::*>(column.field) || std::holds_alternative<float Row::*>(column.field)
+      || std::holds_alternative<std::int64_t Row::*>(column.field)) {
+      const ColumnRange* range = columnRange(column.name);
+      sql += range ? std::string(" Or ") + column.name + " Not Between ? And ?" : std::string(" Or 1");
+      if(range)
+        ranges.push_back(range);
+    }
+  }
+  sqlite3_stmt* statement = nullptr;
+  if(!prepare(sql, statement, __LINE__))
+    return false;
+  int parameter = 0;
+  for(const ColumnRange* range : ranges) {
+    if(sqlite3_bind_double(statement, ++parameter, range->lowest) != SQLITE_OK
+      || sqlite3_bind_double(statement, ++parameter, range->highest) != SQLITE_OK) {
+      report("SQL Code 3", errorMessage(), __LINE__);
+      return finish(statement, false, __LINE__);
+    }
+  }
+  return takeCount(statement, count, __LINE__);
 }

@@ -27,12 +27,36 @@ struct LoadRun {
 
 
 
-int flagValue(const std::vector<NameValueRow>& flags, const std::string& name)
+// The first flag row of that name, or null.
+const NameValueRow* findFlag(const std::vector<NameValueRow>& flags, const std::string& name)
 {
   for(const NameValueRow& flag : flags)
     if(flag.name == name)
-      return flag.value;
-  return 0;
+      return &flag;
+  return nullptr;
+}
+
+
+
+// Whether every number of the table lies in its column's range.
+template <class Row>
+bool inRanges(LoadRun& run, const SaveTable<Row>& table)
+{
+  int outside = 0;
+  return run.file.countOutOfRange(table, outside) && outside == 0;
+}
+
+
+
+// The notice of a table that cannot be taken; the belt tables close their
+// progress line as well.
+template <class Row>
+bool failTable(LoadRun& run, const SaveTable<Row>& table)
+{
+  run.fail(table.failureText);
+  if(table.dotMark > 0)
+    std::cout << "Done" << "\n\n";
+  return false;
 }
 
 
@@ -48,20 +72,28 @@ T* element(std::vector<T>& list, int index)
 
 
 // Reads a table (when it has no flag or its flag is 1) and applies its rows
-// in order with their progress marks. False when it was to be read and
-// failed, or a row had to be skipped.
+// in order with their progress marks. False after an earlier failure; when
+// it was to be read and failed, held a number out of its range or a row had
+// to be skipped; and when the flags leave out a table that holds rows (the
+// next save would lose them).
 template <class Row, class Apply>
 bool loadTable(LoadRun& run, const SaveTable<Row>& table, std::vector<Row>& rows, Apply apply)
 {
-  if(table.flag && flagValue(run.rows.saveFlags, table.flag) != 1)
-    return true;
-  if(!run.file.readRows(table, rows)) {
+  // A load that has failed takes nothing more, so its notice stays on the
+  // screen right above the outcome instead of scrolling away.
+  if(run.failures > 0)
+    return false;
+  if(table.flag) {
+    const NameValueRow* flag = findFlag(run.rows.saveFlags, table.flag);
+    if(!flag || flag->value == 0) {
+      int count = 0;
+      return (run.file.countRows(table.name, count) && count == 0) || failTable(run, table);
+    }
+  }
+  if(!inRanges(run, table) || !run.file.readRows(table, rows)) {
     // Rows read before the failure name nothing later tables may rely on.
     rows.clear();
-    run.fail(table.failureText);
-    if(table.dotMark > 0)
-      std::cout << "Done" << "\n\n";
-    return false;
+    return failTable(run, table);
   }
   std::cout << table.loadingText;
   int dotted = 0;
@@ -119,7 +151,7 @@ const PShipDataRow* parkedShip(LoadRun& run, int iid)
 void loadCaptain(LoadRun& run)
 {
   Player& player = run.game.player;
-  bool captain = loadTable(run, savetables::PLAYER_DATA, run.rows.playerData,
+  loadTable(run, savetables::PLAYER_DATA, run.rows.playerData,
     [&player](const PlayerDataRow& row, std::size_t i) {
       if(i > 0)
         return Placed::NoDot;
@@ -148,8 +180,6 @@ void loadCaptain(LoadRun& run)
       player.Nuclear_Waste = row.Nuclear_Waste;
       return Placed::Dot;
     });
-  if(!captain)
-    return;
   loadTable(run, savetables::PSHIP_DATA, run.rows.pshipData, [&player](const PShipDataRow& row, std::size_t i) {
     // The other rows are parked ships, placed with the cargo and storage.
     if(i > 0)
@@ -245,7 +275,10 @@ void loadStations(LoadRun& run)
 {
   World& world = run.game.world;
   loadTable(run, savetables::GENERATED_STATIONS, run.rows.generatedStations,
-    [&world](const GeneratedStationRow& row, std::size_t) {
+    [&world](const GeneratedStationRow& row, std::size_t i) {
+      // Stations are found by ID as by position: element k has ID k + 1.
+      if(row.ID != static_cast<int>(i) + 1)
+        return Placed::Skipped;
       world.restoreStation(row);
       return Placed::Dot;
     });
@@ -279,7 +312,10 @@ void loadPlanets(LoadRun& run)
 {
   World& world = run.game.world;
   loadTable(run, savetables::GENERATED_PLANETS, run.rows.generatedPlanets,
-    [&world](const GeneratedPlanetRow& row, std::size_t) {
+    [&world](const GeneratedPlanetRow& row, std::size_t i) {
+      // Planets too: travel and the rows below find a planet by its ID.
+      if(row.ID != static_cast<int>(i) + 1)
+        return Placed::Skipped;
       world.restorePlanet(row);
       return Placed::Dot;
     });
@@ -325,9 +361,11 @@ bool loadSaveInto(LoadedGame& game, const std::string& path)
     return false;
   }
   // The flags decide which tables hold rows; without them nothing can be
-  // told apart from a table that is empty on purpose.
-  if(!run.file.readRows(savetables::SAVE_FLAGS, run.rows.saveFlags))
+  // told apart from a table that is empty on purpose, so the load ends here.
+  if(!inRanges(run, savetables::SAVE_FLAGS) || !run.file.readRows(savetables::SAVE_FLAGS, run.rows.saveFlags)) {
     run.fail(savetables::SAVE_FLAGS.failureText);
+    return false;
+  }
   loadCaptain(run);
   loadShipParts(run);
   loadWingmen(run);

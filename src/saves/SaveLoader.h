@@ -16,7 +16,9 @@ struct LoadedGame {
 };
 
 // Reads the save at path into game (fresh records). True when no table
-// failed: a table that cannot be read, a row naming a parent row that does
-// not exist (skipped), and a save without planets are each a failure, with
-// the notice of reportFailure.
+// failed: a table that cannot be read, a number outside its column's range,
+// a row naming a parent row that does not exist (skipped), a planet or
+// station whose ID is not its position + 1, a table holding rows that the
+// flags leave out, and a save without planets are each a failure, with the
+// notice of reportFailure.
 bool loadSaveInto(LoadedGame& game, const std::string& path = "kdSave.sqlite");

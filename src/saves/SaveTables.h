@@ -191,6 +191,80 @@ inline const SaveTable<NameValueRow> SAVE_FLAGS{"Save_Flags", nullptr, "Saving s
   {"ID", RowNumber{}}, {"Flag_Name", &NameValueRow::name}, {"Flag_Value", &NameValueRow::value}}};
 }
 
+// The values a load takes in each number column, by column name (a name is
+// the same quantity in every table that has it). A value outside its range
+// makes the file unfit, so the game's arithmetic never meets a loaded value
+// it was not made for. Counters the game changes only through its
+// saturating modifiers may hold any 32-bit value; every other range leaves
+// room far beyond what a game reaches.
+struct ColumnRange {
+  const char* column;
+  double lowest;
+  double highest;
+};
+
+namespace saveranges {
+constexpr double INT32_LOW = -2147483648.0;
+constexpr double INT32_HIGH = 2147483647.0;
+// A reference ID, a Ship_Data, Weapon_Data or Equipment_Data row, or a
+// row's position; -1 and 999999 mark "none" in some columns.
+constexpr double ID_HIGH = 1000000.0;
+constexpr double COUNT_HIGH = 1000000000.0;   // durations, standing
+constexpr double LEVEL_HIGH = 1000.0;         // tech and station levels, hardpoint counts
+constexpr double POINTS_HIGH = 1.0e12;        // ship points, sizes, spaces, ore
+
+inline const std::vector<ColumnRange> COLUMN_RANGES{
+  // The captain's counters and resources, and the rewards that add to them.
+  {"CEXPLvl", 0, INT32_HIGH}, {"Planets_Destroyed", 0, INT32_HIGH}, {"FKills", 0, INT32_HIGH},
+  {"DKills", 0, INT32_HIGH}, {"CKills", 0, INT32_HIGH}, {"BCKills", 0, INT32_HIGH}, {"BKills", 0, INT32_HIGH},
+  {"MKills", 0, INT32_HIGH}, {"TKills", 0, INT32_HIGH}, {"CEXP", INT32_LOW, INT32_HIGH},
+  {"CEXPTNL", INT32_LOW, INT32_HIGH}, {"Xarn", INT32_LOW, INT32_HIGH}, {"Rubies", INT32_LOW, INT32_HIGH},
+  {"Diamonds", INT32_LOW, INT32_HIGH}, {"Draconic", INT32_LOW, INT32_HIGH}, {"Lithium", INT32_LOW, INT32_HIGH},
+  {"Platinum", INT32_LOW, INT32_HIGH}, {"Uranium", INT32_LOW, INT32_HIGH}, {"Plutonium", INT32_LOW, INT32_HIGH},
+  {"Nuclear_Waste", INT32_LOW, INT32_HIGH},
+  {"Bounty", INT32_LOW, INT32_HIGH}, {"Xarn_Reward", INT32_LOW, INT32_HIGH}, {"Ruby_Reward", INT32_LOW, INT32_HIGH},
+  {"Diamond_Reward", INT32_LOW, INT32_HIGH}, {"Draconic_Reward", INT32_LOW, INT32_HIGH},
+  {"Lithium_Reward", INT32_LOW, INT32_HIGH}, {"Platinum_Reward", INT32_LOW, INT32_HIGH},
+  {"Uranium_Reward", INT32_LOW, INT32_HIGH}, {"Plutonium_Reward", INT32_LOW, INT32_HIGH},
+  {"Nuclear_Waste_Reward", INT32_LOW, INT32_HIGH}, {"CEXP_Reward", INT32_LOW, INT32_HIGH},
+  // Ships. Points may fall below 0 in battle. A ship's initiative is
+  // multiplied by dice for encounters and spent km by km in battle.
+  {"TLevel", 0, LEVEL_HIGH}, {"SPoints", -POINTS_HIGH, POINTS_HIGH}, {"APoints", -POINTS_HIGH, POINTS_HIGH},
+  {"HPoints", -POINTS_HIGH, POINTS_HIGH}, {"MSPoints", 0, POINTS_HIGH}, {"MAPoints", 0, POINTS_HIGH},
+  {"MHPoints", 0, POINTS_HIGH}, {"MInit", 0, 100000}, {"SG2", 0, POINTS_HIGH}, {"MCSpace", 0, POINTS_HIGH},
+  {"LB", 0, LEVEL_HIGH}, {"MT", 0, LEVEL_HIGH}, {"BH", 0, LEVEL_HIGH}, {"RM", 0, LEVEL_HIGH}, {"HWB", 0, LEVEL_HIGH},
+  {"WHP", 0, LEVEL_HIGH}, {"ULB", 0, LEVEL_HIGH}, {"UMT", 0, LEVEL_HIGH}, {"UBH", 0, LEVEL_HIGH},
+  {"URM", 0, LEVEL_HIGH}, {"UHWB", 0, LEVEL_HIGH}, {"Max_Weapon_Spreads", 0, LEVEL_HIGH},
+  {"SID", -1, ID_HIGH}, {"SSID", -1, ID_HIGH}, {"STID", -1, ID_HIGH}, {"Spread_ID", 0, LEVEL_HIGH},
+  {"Weap_ID", -1, ID_HIGH}, {"WID", 0, ID_HIGH},
+  // Stacks of the hold and of the stations; amounts change through the
+  // saturating modifiers too.
+  {"IID", -1, ID_HIGH}, {"IAmount", 0, INT32_HIGH}, {"ISG2", 0, POINTS_HIGH}, {"Number_Of_Items", 0, INT32_HIGH},
+  {"Unit_Space", 0, POINTS_HIGH},
+  // Missions, standing and stations.
+  {"ID", -1, ID_HIGH}, {"CBE_Lvl_Req", 0, INT32_HIGH}, {"Duration", 0, COUNT_HIGH}, {"Mission_State", 0, 100},
+  {"Relation_Affinity", -COUNT_HIGH, COUNT_HIGH}, {"SLevel", 0, LEVEL_HIGH},
+  {"Max_Player_Storage_Space", 0, POINTS_HIGH}, {"Cost_Multiplier", 0, LEVEL_HIGH},
+  // Planets, their installations, belts and asteroids. Populations are
+  // worked in 64 bits and compared with float damage.
+  {"Player_Owned", 0, 1}, {"Is_Destroyed", 0, 1}, {"EKS", 0, LEVEL_HIGH}, {"Planet_Size", 0, POINTS_HIGH},
+  {"Current_Pop", 0, 1.0e15}, {"Max_Pop", 0, 1.0e15}, {"PID", 0, ID_HIGH}, {"PDID", 0, ID_HIGH},
+  {"MID", 0, ID_HIGH}, {"BID", 0, ID_HIGH}, {"BSize", 0, POINTS_HIGH}, {"BFull", 0, 1},
+  {"AID", 0, INT32_HIGH}, {"ASize", 0, POINTS_HIGH}, {"AOID", 0, ID_HIGH}, {"OAmount", 0, POINTS_HIGH},
+  {"XPos", -ID_HIGH, ID_HIGH}, {"YPos", -ID_HIGH, ID_HIGH}, {"ZPos", -ID_HIGH, ID_HIGH},
+  // Each flag says whether its table was written.
+  {"Flag_Value", 0, 1}};
+}
+
+// The range of a number column; null for a name without one.
+inline const ColumnRange* columnRange(const char* column)
+{
+  for(const ColumnRange& range : saveranges::COLUMN_RANGES)
+    if(std::string(range.column) == column)
+      return &range;
+  return nullptr;
+}
+
 // Calls f(table, rows) for every table in writing order, Save_Flags last;
 // Rows is SaveRows or const SaveRows.
 template <class Rows, class F>

@@ -1,7 +1,9 @@
 #include "ships/BombHold.h"
 
+#include "platform/Saturating.h"
+
 void BombHold::loadWeapon(const WeaponDataRow& row)
 {
   weapon.loadBombData(row);
-  weight = truncateToInt(row.Weight);
+  weight = saturatingCast<int>(row.Weight);
 }

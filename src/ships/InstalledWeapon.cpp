@@ -1,9 +1,7 @@
 #include "ships/InstalledWeapon.h"
 
+#include "platform/Saturating.h"
 #include "world/Globals.h"
-
-#include <cmath>
-#include <limits>
 
 void InstalledWeapon::loadLaserData(const WeaponDataRow& row)
 {
@@ -43,8 +41,8 @@ void InstalledWeapon::loadCommonData(const WeaponDataRow& row)
   requiredShipClass = row.RequiredShipClass;
   techLevel = row.TLevel;
   damageType = row.DamageType;
-  damageMin = truncateToInt(row.MinDamage);
-  damageMax = truncateToInt(row.MaxDamage);
+  damageMin = saturatingCast<int>(row.MinDamage);
+  damageMax = saturatingCast<int>(row.MaxDamage);
   unitSize = row.UnitSize;
 }
 
@@ -69,18 +67,4 @@ bool loadWeaponDataRow(int weaponId)
   }
   weapons::gDataStore.loadTable(weaponId, "Weapon_Data", "select from");
   return !weapons::gDataStore.weaponRows.empty();
-}
-
-
-
-int truncateToInt(float value)
-{
-  // A float outside the int range (or not a number) has no int value at all.
-  if(std::isnan(value))
-    return 0;
-  if(value <= static_cast<float>(std::numeric_limits<int>::min()))
-    return std::numeric_limits<int>::min();
-  if(value >= static_cast<float>(std::numeric_limits<int>::max()))
-    return std::numeric_limits<int>::max();
-  return static_cast<int>(value);
 }

@@ -51,6 +51,3 @@ private:
 // Reads the Weapon_Data row of weaponId into the weapons module's reference
 // reader (its element 0). False when the ID has no row.
 bool loadWeaponDataRow(int weaponId);
-
-// A float column cut to a whole number toward zero, kept inside the 32-bit range.
-int truncateToInt(float value);

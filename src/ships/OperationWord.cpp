@@ -1,17 +1,8 @@
 #include "ships/OperationWord.h"
 
+#include "platform/Saturating.h"
+
 #include <cstdint>
-#include <limits>
-
-namespace {
-
-int saturate(std::int64_t value)
-{
-  constexpr std::int64_t lowest = std::numeric_limits<int>::min();
-  constexpr std::int64_t highest = std::numeric_limits<int>::max();
-  return static_cast<int>(value < lowest ? lowest : value > highest ? highest : value);
-}
-}
 
 
 
@@ -34,9 +25,9 @@ bool applyOperationWord(int& field, int value, const std::string& op)
 {
   // Worked in 64 bits, where neither sum nor difference of two int32 can overflow.
   if(op == "add")
-    field = saturate(std::int64_t{field} + value);
+    field = saturatingCast<int>(std::int64_t{field} + value);
   else if(op == "sub")
-    field = saturate(std::int64_t{field} - value);
+    field = saturatingCast<int>(std::int64_t{field} - value);
   else if(op == "set")
     field = value;
   else

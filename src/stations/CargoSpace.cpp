@@ -2,6 +2,7 @@
 
 #include "pilots/PlayerCounters.h"
 #include "platform/Console.h"
+#include "platform/Saturating.h"
 #include "stations/Station.h"
 #include "ui/Menu.h"
 #include "world/Globals.h"
@@ -42,7 +43,7 @@ float buyCargoSpace(Menu& menu, float used, float capacity, float required)
                "space used (rounded to highest thousand) up to a max of 1,000,000 sg² per customer.\n";
   std::cout << "To learn more about the terms of use of our cargo services please enter '3' into the menu "
                "prompt below.\n\n";
-  const auto unitsNeeded = static_cast<std::int64_t>(std::ceil(shortfall / static_cast<float>(CARGO_UNIT_SPACE)));
+  const std::int64_t unitsNeeded = saturatingCast<int>(std::ceil(shortfall / static_cast<float>(CARGO_UNIT_SPACE)));
   std::cout << "The total cost for the required space will be " << unitsNeeded * CARGO_UNIT_PRICE << " Xarn.\n";
   std::cout << "How many units of 500 sg² cargohold space do you want to buy?\n";
   std::int64_t units = readUnits(menu, 0);

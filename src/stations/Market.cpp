@@ -119,30 +119,39 @@ bool deliverGoods(Station& station, int iid, const std::string& type, float unit
   return true;
 }
 
-// The delivery of a charged purchase into the storage.
-bool deliver(Menu& menu, Station& station, const Purchase& purchase)
+// How a charged purchase was delivered: not at all, into the storage, or
+// taken into service (a ship the captain now flies).
+enum class Delivery { REFUSED, STORED, FLOWN };
+
+Delivery storedIf(bool bStored)
+{
+  return bStored ? Delivery::STORED : Delivery::REFUSED;
+}
+
+// The delivery of a charged purchase.
+Delivery deliver(Menu& menu, Station& station, const Purchase& purchase)
 {
   DataStore& store = world::gDataStore;
   if(purchase.category == "Weapon") {
     store.loadTable(purchase.id, "Weapon_Data", "select from");
-    return !store.weaponRows.empty()
-      && deliverGoods(station, purchase.id, "Weapon", store.weaponRows.front().UnitSize);
+    return storedIf(!store.weaponRows.empty()
+      && deliverGoods(station, purchase.id, "Weapon", store.weaponRows.front().UnitSize));
   }
   if(purchase.category == "Equipment") {
     store.loadTable(purchase.id, "Equipment_Data", "select from");
-    return !store.equipmentRows.empty()
-      && deliverGoods(station, purchase.id, "Equipment", store.equipmentRows.front().UnitSize);
+    return storedIf(!store.equipmentRows.empty()
+      && deliverGoods(station, purchase.id, "Equipment", store.equipmentRows.front().UnitSize));
   }
   if(purchase.category == "Ship") {
     // Taken into service, the old ship is what needs the room; parked, the
     // bought ship itself.
     if(askUseBoughtShip(menu))
-      return processShipStorage(menu, station, purchase.id, true, true);
+      return processShipStorage(menu, station, purchase.id, true, true) ? Delivery::FLOWN : Delivery::REFUSED;
     store.loadTable(purchase.id, "Ship_Data", "select from");
-    return !store.shipRows.empty() && ensureStorageSpace(station, store.shipRows.front().SG2)
-      && processShipStorage(menu, station, purchase.id, true, false);
+    return storedIf(!store.shipRows.empty() && ensureStorageSpace(station, store.shipRows.front().SG2)
+      && processShipStorage(menu, station, purchase.id, true, false));
   }
-  return false;
+  return Delivery::REFUSED;
 }
 
 // The weapons section: a kind, an item of its catalogue, the purchase.
@@ -360,6 +369,8 @@ bool confirmPurchase(Menu& menu, const Purchase& purchase, const Station& statio
   std::cout << question << "\n";
   if(!canAfford(gPlayer, price)) {
     std::cout << "You do not have enough resources to purchase this item.\n";
+    // The catalogue shown again next would scroll the item away.
+    console::holdNotice();
     return false;
   }
   for(;;) {
@@ -379,10 +390,13 @@ bool payForPurchase(Menu& menu, Station& station, Purchase& purchase)
 {
   purchase.charged = purchasePrice(purchase, station);
   applyPrice(purchase.charged, "sub");
-  if(deliver(menu, station, purchase)) {
+  const Delivery delivery = deliver(menu, station, purchase);
+  // A ship taken into service is not in the storage; the exchange has said
+  // what became of it.
+  if(delivery == Delivery::STORED)
     printMsg(2007);
+  if(delivery != Delivery::REFUSED)
     return true;
-  }
   printMsg(2008);
   applyPrice(purchase.charged, "add");
   return false;

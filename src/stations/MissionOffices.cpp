@@ -6,6 +6,7 @@
 #include "pilots/PlayerCounters.h"
 #include "pilots/PlayerMissions.h"
 #include "platform/Random.h"
+#include "platform/Saturating.h"
 #include "ui/Menu.h"
 #include "world/Globals.h"
 
@@ -73,7 +74,7 @@ void handInMining(const Mission& mission, int position)
     int asked = mission.*goods.asked;
     if(asked == 0)
       continue;
-    pay = static_cast<int>(static_cast<float>(asked) * static_cast<float>(multiplier) + static_cast<float>(pay));
+    pay = saturatingCast<int>(static_cast<float>(asked) * static_cast<float>(multiplier) + static_cast<float>(pay));
     goods.change(asked, "sub");
   }
   changeXarn(pay, "add");

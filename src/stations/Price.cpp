@@ -2,6 +2,9 @@
 
 #include "pilots/Player.h"
 #include "pilots/PlayerCounters.h"
+#include "platform/Saturating.h"
+
+#include <cstdint>
 
 namespace {
 // The captain's counter of each trade resource and its modifier.
@@ -49,14 +52,14 @@ Price costsOf(const EquipmentDataRow& row)
 
 int stationPrice(int cost, float multiplier)
 {
-  return static_cast<int>(static_cast<float>(cost) * multiplier);
+  return saturatingCast<int>(static_cast<float>(cost) * multiplier);
 }
 
 
 
 int taxedXarn(int p)
 {
-  return p + static_cast<int>(static_cast<float>(p) * 0.25f);
+  return saturatingCast<int>(std::int64_t{p} + saturatingCast<int>(static_cast<float>(p) * 0.25f));
 }
 
 
@@ -75,7 +78,7 @@ Price stationPrices(const Price& costs, float multiplier, bool bTaxed)
 
 int saleValue(int cost, int quantity)
 {
-  return static_cast<int>(exactSaleValue(cost, quantity));
+  return saturatingCast<int>(exactSaleValue(cost, quantity));
 }
 
 

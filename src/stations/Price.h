@@ -29,7 +29,8 @@ Price costsOf(const ShipDataRow& row);
 Price costsOf(const EquipmentDataRow& row);
 
 // The price of one resource at a station: int(cost x multiplier), taken in
-// float and truncated toward zero.
+// float and truncated toward zero. Every amount here stops at the int limits
+// (and a NaN is 0) rather than wrapping.
 int stationPrice(int cost, float multiplier);
 // The Xarn of equipment carries a 25% tax on the station price p.
 int taxedXarn(int p);

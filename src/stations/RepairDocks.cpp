@@ -1,6 +1,7 @@
 #include "stations/RepairDocks.h"
 
 #include "pilots/PlayerRelationships.h"
+#include "platform/Saturating.h"
 #include "ships/SpreadEditor.h"
 #include "stations/Price.h"
 #include "stations/Station.h"
@@ -99,8 +100,8 @@ int repairPoints(float current, float maximum)
     return 0;
   float left = current / maximum * 100.0f;
   float twoDecimals = std::floor(left * 100.0f + 0.5f) / 100.0f;
-  int whole = static_cast<int>(twoDecimals);
-  if(twoDecimals >= static_cast<float>(whole) + 0.5f)
+  int whole = saturatingCast<int>(twoDecimals);
+  if(whole < 100 && twoDecimals >= static_cast<float>(whole) + 0.5f)
     ++whole;
   if(whole <= 0)
     return 100;

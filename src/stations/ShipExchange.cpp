@@ -124,6 +124,9 @@ bool exchangeShips(Station& station, const ShipDataRow& row, int id)
   ShipRecord parked;
   parked.setFromShipData(oldShip);
   station.storage.push_back(shipStack(parked, oldShip.SID));
+  std::cout << "Purchase complete.  You now fly your new " << row.Name << "; your " << oldShip.Name
+            << ", its weapons and your cargo await you in this station's storage.\n";
+  std::cout << "Your new ship flies with no weapons, and no station can fit weapons to it.\n";
   return true;
 }
 }

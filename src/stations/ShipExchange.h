@@ -9,7 +9,8 @@
 // offered until they do; none bought ends it with nothing changed). Then it
 // stores the weapons (merging equal ones into one stack), the cargo and the
 // old ship, and switches the captain to the new ship with empty hardpoints
-// and no named spreads, since those named the old ship's hardpoints.
+// and no named spreads, since those named the old ship's hardpoints. It ends
+// by saying where each ship is and that the new one flies unarmed.
 
 class Menu;
 class Station;

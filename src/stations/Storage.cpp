@@ -12,11 +12,12 @@
 #include <iostream>
 
 namespace {
-// The goods list of the storage or the hold, under message 1 and 2036.
-int pickGoods(Menu& menu, const std::vector<InventoryItem>& items)
+// The goods list of the storage or the hold, under message 1 and 2036;
+// emptyText (when not empty) says there is nothing to list.
+int pickGoods(Menu& menu, const std::vector<InventoryItem>& items, const std::string& emptyText = "")
 {
   printMsg(1);
-  return pickStack(menu, storage::gDataStore, items, isListedGoods, "");
+  return pickStack(menu, storage::gDataStore, items, isListedGoods, emptyText);
 }
 
 // Whether quantity units of space unit each fit into the hold.
@@ -147,7 +148,9 @@ void retrieveFromStorage(Menu& menu, Station& station)
     printMsg(2001);
     return;
   }
-  int index = pickGoods(menu, station.storage);
+  // Ships and clones are not on this list: storage holding only those has
+  // nothing to retrieve here.
+  int index = pickGoods(menu, station.storage, "There are no items to retrieve in your station inventory.");
   clearScreen(true);
   if(index == -1) {
     std::cout << "Ending the retrieval process...\n";

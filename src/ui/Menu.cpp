@@ -5,6 +5,16 @@
 
 #include <iostream>
 
+namespace {
+// Message 5 for an answer off the screen's set; a clear of the screen that
+// follows waits until the player has read it.
+void refuseChoice()
+{
+  printMsg(5);
+  console::markNotice();
+}
+}
+
 
 
 int Menu::readChoice(const std::string& prompt, const std::function<bool(int)>& valid, int fallback)
@@ -13,7 +23,7 @@ int Menu::readChoice(const std::string& prompt, const std::function<bool(int)>& 
   bool isNumber = console::readInt(choice);
   std::cout << "\n";
   if(!isNumber || !valid(choice)) {
-    printMsg(5);
+    refuseChoice();
     choice = fallback;
   }
   return choice;
@@ -62,7 +72,7 @@ int pickFromList(Menu& menu, const std::vector<std::string>& entries, int lineEn
   for(int k = 0; k < lineEnds; ++k)
     std::cout << "\n";
   if(!isNumber || menu.choice < 0 || menu.choice > static_cast<int>(entries.size())) {
-    printMsg(5);
+    refuseChoice();
     return -1;
   }
   return menu.choice - 1;

@@ -7,7 +7,8 @@
 // The shapes:
 //   numbered menu  heading, "N) text" lines, a prompt, one number read; an
 //                  answer outside the valid set prints message 5 and takes the
-//                  screen's default;
+//                  screen's default (on a terminal, a clear before the next
+//                  answer waits for Enter so the notice can be read);
 //   numbered list  "0) Cancel"-style leaving line, entries numbered from 1;
 //   yes/no         a question, a hint, one character read: Y or y is yes.
 // A token that is not a number counts as an answer outside the valid set.

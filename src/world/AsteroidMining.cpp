@@ -2,7 +2,7 @@
 
 #include "data/Messages.h"
 #include "platform/Clock.h"
-#include "ships/InstalledWeapon.h"
+#include "platform/Saturating.h"
 #include "world/AsteroidBelt.h"
 #include "world/Globals.h"
 #include "world/MiningScreens.h"
@@ -138,7 +138,7 @@ void mineTargetedAsteroid(AsteroidBelt& belt)
 void transferMinedOre(AsteroidBelt& belt)
 {
   Asteroid& target = targetOf(belt);
-  const int units = truncateToInt(std::min(gOrePerCycle, target.getOreAmount()));
+  const int units = saturatingCast<int>(std::min(gOrePerCycle, target.getOreAmount()));
   if(units > 0) {
     gPlayer.storeInCargoHold(target.getOreId(), units, true, "Ore");
     target.modifyOreAmount(static_cast<float>(units), "sub");

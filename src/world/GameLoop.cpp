@@ -21,6 +21,7 @@
 #include <iomanip>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 // The result of the battle or the orbit of the trip being made: "Won",
@@ -56,6 +57,16 @@ bool continueGame()
 
 
 
+// Whether index names an element of list. A pick, and an ID that came
+// from a save, are checked before they index the world's lists.
+template <class T>
+bool holds(const std::vector<T>& list, int index)
+{
+  return index >= 0 && static_cast<std::size_t>(index) < list.size();
+}
+
+
+
 // "1) Show planets within 50LY": the planet slots, a pick and the trip.
 void travelToPlanet()
 {
@@ -63,13 +74,17 @@ void travelToPlanet()
   gWorld.fillPlanetSlots();
   gWorld.lastChoice = pickPlanetToVisit(world::gMenu, gWorld.nearbyPlanets, gPlayer);
   console::clear();
-  if(gWorld.lastChoice != -1) {
+  if(holds(gWorld.nearbyPlanets, gWorld.lastChoice)) {
     const Planet& slot = gWorld.nearbyPlanets[static_cast<std::size_t>(gWorld.lastChoice)];
+    // The slot keeps its planet's ID; the planet of ID k is element k - 1.
+    const int planet = slot.getId() > 0 ? slot.getId() - 1 : -1;
     // On the way a ship may be met; otherwise the planet is orbited.
-    if(rollEncounter(slot.encounterLevel))
-      battleResult = runShipBattle(nullptr, gWorld);
-    else
-      battleResult = orbitPlanet(gWorld, slot.getId() - 1, slot.encounterLevel);
+    if(holds(gWorld.planets, planet)) {
+      if(rollEncounter(slot.encounterLevel))
+        battleResult = runShipBattle(nullptr, gWorld);
+      else
+        battleResult = orbitPlanet(gWorld, planet, slot.encounterLevel);
+    }
   }
   gWorld.nearbyPlanets.clear();
 }
@@ -83,9 +98,9 @@ void travelToStation()
   gWorld.fillStationSlots();
   gWorld.lastChoice = pickStationToVisit(world::gMenu, gWorld.nearbyStations, gPlayer, gWorld);
   console::clear();
-  if(gWorld.lastChoice != -1) {
+  if(holds(gWorld.stations, gWorld.lastChoice)) {
     // A ship may be met on the way; without one the player docks.
-    if(rollEncounter(gWorld.stations[gWorld.lastChoice].encounterLevel))
+    if(rollEncounter(gWorld.stations[static_cast<std::size_t>(gWorld.lastChoice)].encounterLevel))
       battleResult = runShipBattle(nullptr, gWorld);
     else
       visitStation(gWorld, gWorld.lastChoice);

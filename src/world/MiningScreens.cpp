@@ -2,6 +2,7 @@
 
 #include "data/Messages.h"
 #include "platform/Console.h"
+#include "platform/Saturating.h"
 #include "ships/Ship.h"
 #include "ui/Menu.h"
 #include "world/Asteroid.h"
@@ -124,7 +125,7 @@ int pickAsteroidToTarget(Menu& menu, const std::vector<Asteroid>& asteroids, con
     for(menu.loopIndex = 0; menu.loopIndex < positions; ++menu.loopIndex) {
       const Asteroid& asteroid = asteroidAt(menu.loopIndex);
       // The reach is compared in whole km, the fraction cut off.
-      if(static_cast<int>(distanceTo(ship, asteroid)) <= maxDistance) {
+      if(saturatingCast<int>(distanceTo(ship, asteroid)) <= maxDistance) {
         printOption(menu.loopIndex + 1, asteroid.getName());
         anyInReach = true;
       }

@@ -1,5 +1,6 @@
 #include "world/PlanetaryDefense.h"
 
+#include "platform/Saturating.h"
 #include "world/Globals.h"
 
 #include <algorithm>
@@ -15,8 +16,8 @@ void PlanetaryDefense::initFromEquipment(int id)
   technologyLevel = row.TLevel;
   integrity = row.Strength;
   maxIntegrity = row.MaxStrength;
-  minDamage = static_cast<int>(row.MinDamage);
-  maxDamage = static_cast<int>(row.MaxDamage);
+  minDamage = saturatingCast<int>(row.MinDamage);
+  maxDamage = saturatingCast<int>(row.MaxDamage);
   cexpReward = row.CEXP_Reward;
   equipmentId = id;
 }

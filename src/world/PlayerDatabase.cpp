@@ -228,6 +228,7 @@ int readDatabaseChoice(Menu& menu)
   std::cout << ">";
   if(!console::readInt(menu.choice) || menu.choice < 0 || menu.choice > 9) {
     printMsg(5);
+    console::markNotice();
     menu.choice = 1;
   }
   console::clear();

@@ -1,14 +1,14 @@
 #include "autoplay/GameProcess.h"
 
+#include "support/ProcessState.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
-#include <fstream>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/ioctl.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -155,17 +155,7 @@ void GameProcess::finish(double seconds)
 
 bool GameProcess::waitsForInput(bool quiet) const
 {
-  // /proc/<pid>/syscall names the system call a sleeping process is in and
-  // its arguments: a read of descriptor 0 is the game waiting for an answer.
-  // It reads "running" while the game works.
-  std::ifstream file("/proc/" + std::to_string(child) + "/syscall");
-  std::string number;
-  std::string fd;
-  if(!(file >> number))
-    return quiet;  // no /proc to ask
-  if(number == "running" || !(file >> fd))
-    return false;
-  return number == std::to_string(SYS_read) && (fd == "0x0" || fd == "0");
+  return readsStandardInput(child).value_or(quiet);
 }
 
 

@@ -91,25 +91,53 @@ TEST(Ransom, AsksAQuarterOfWhatThePlayerHoldsAndNeverTakesMore)
 
 
 
-TEST(Ransom, AcceptedTermsOfARansomArePaidWhenThePlayerAgrees)
+// The player answers the demand and accepts the terms: the d90 (and, when
+// they take his ship, the d25) decide what it costs him, and a line tells him.
+TEST(Hails, AcceptingTheTermsTellsThePlayerWhatCameOfIt)
 {
-  for(const char* answer : {"y\n", "n\n"}) {
-    SCOPED_TRACE(answer);
+  struct Case {
+    const char* name;
+    std::initializer_list<int> draws;
+    const char* ransomAnswer;
+    const char* line;  // nullptr: no line of these outcomes
+    const char* status;
+    float hull;
+    int xarn;
+    bool over;  // the battle is over, with no rewards
+  };
+  const Case cases[] = {
+    {"d90 1: ignored", {0}, "", SURRENDER_IGNORED, "In Battle", 20, 400, false},
+    {"d90 45: ignored", {44}, "", SURRENDER_IGNORED, "In Battle", 20, 400, false},
+    {"d90 46, d25 2: the ship", {45, 1}, "", SHIP_SURRENDERED, "Surrendered", 0, 400, false},
+    {"d90 83, d25 24: the ship", {82, 23}, "", SHIP_SURRENDERED, "Surrendered", 0, 400, false},
+    {"d90 46, d25 9: the ship and the captain", {45, 8}, "", SHIP_AND_CAPTAIN_TAKEN, "Captured", 0, 400, false},
+    {"d90 84, paid: let go", {83}, "y\n", RANSOM_PAID, "In Battle", 20, 300, true},
+    {"d90 90, paid: let go", {89}, "Y\n", RANSOM_PAID, "In Battle", 20, 300, true},
+    {"d90 84, refused: the battle goes on", {83}, "n\n", nullptr, "In Battle", 20, 400, false},
+  };
+  const char* const lines[] = {SURRENDER_IGNORED, SHIP_SURRENDERED, SHIP_AND_CAPTAIN_TAKEN, RANSOM_PAID};
+  for(const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     BattleFixture fixture;
+    gPlayer.name = "Zed";
     gPlayer.HPoints = 20;
     gPlayer.MHPoints = 100;
     gPlayer.Xarn = 400;
+    gPlayer.setBattleStatus("In Battle");
     Opponent pilot;
     pilot.HPoints = pilot.MHPoints = 100;
-    ScriptedRandom dice{83};  // d90 = 84: a ransom
-    ConsoleCapture console(std::string("2\n2\n") + answer);
-    gBattleState.ownHullPercent = 100;
-    // The hail itself: the demand, both answers, then the d90.
-    opponentHail(pilot);
-    EXPECT_NE(console.output().find("Xarn: 100\n"), std::string::npos);
-    EXPECT_EQ(gPlayer.Xarn, answer[0] == 'y' ? 300 : 400);
+    ScriptedRandom dice(c.draws);
+    ConsoleCapture console(std::string("2\n2\n") + c.ransomAnswer);
+    EXPECT_TRUE(opponentHail(pilot));
+    const std::string out = console.output();
+    for(const char* line : lines)
+      EXPECT_EQ(out.find(std::string(line) + "\n") != std::string::npos, line == c.line) << line << "\n" << out;
+    EXPECT_EQ(gPlayer.getBattleStatus(), c.status);
+    EXPECT_FLOAT_EQ(gPlayer.getHPoints(), c.hull);
+    EXPECT_EQ(gPlayer.Xarn, c.xarn);
+    EXPECT_EQ(gBattleState.bBattleOver, c.over);
+    EXPECT_EQ(gBattleState.bRetreated, c.over);
     EXPECT_EQ(gBattleState.ransom, (std::array<int, 9>{}));
-    EXPECT_EQ(gPlayer.getHPoints(), 20) << "a ransom leaves him his ship";
   }
 }
 

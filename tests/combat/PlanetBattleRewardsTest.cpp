@@ -87,10 +87,9 @@ TEST_F(PlanetBattleRewards, WipingThePopulationDestroysThePlanetAndPaysItsDefens
 
 
 
-// A defense destroyed in a battle the captain left pays nothing then, and
-// nothing in the next battle either: it pays only in the battle that
-// destroys it.
-TEST_F(PlanetBattleRewards, DefenseDestroyedInAnEarlierBattleNeverPays)
+// A defense destroyed in a battle the captain left pays nothing then; it
+// pays when the planet falls in a later battle.
+TEST_F(PlanetBattleRewards, DefenseDestroyedInAnEarlierBattlePaysWhenThePlanetFalls)
 {
   armBomb(2);
   Planet planet = planetWith(5000, {}, {101});
@@ -110,7 +109,8 @@ TEST_F(PlanetBattleRewards, DefenseDestroyedInAnEarlierBattleNeverPays)
   ConsoleCapture console(DROP_BOMBS);
   EXPECT_EQ(runPlanetBattle(planet, gWorld), "Won");
   EXPECT_EQ(console.output().find("MSG26"), std::string::npos) << "no defense phase";
-  EXPECT_EQ(gPlayer.CEXP, 0);
+  EXPECT_NE(console.output().find("Combat EXP: 0 -> 303(+303)\n"), std::string::npos) << console.output();
+  EXPECT_EQ(gPlayer.CEXP, 303) << "Defense 101's reward, at the fall";
   EXPECT_TRUE(planet.isDestroyed());
   EXPECT_EQ(gPlayer.Planets_Destroyed, 1);
 }

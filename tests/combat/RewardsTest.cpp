@@ -200,43 +200,27 @@ TEST_F(Rewards, TheCaptainsRetreatSurrenderOrCaptureGivesNoRewards)
 
 
 
-TEST_F(Rewards, APlanetPaysTheDefensesDestroyedInThisBattleOnceAndItsPlunder)
+TEST_F(Rewards, APlanetPaysEveryDestroyedDefenseAndItsPlunder)
 {
-  // Defenses destroyed in an earlier attack were once paid again at every
-  // attack on the same planet.
   Planet planet;
   planet.EKS = 4.5f;
   planet.defenses.resize(3);
   const int cexp[] = {300, 500, 700};
-  for(int i = 0; i < 3; ++i) {
-    planet.defenses[static_cast<std::size_t>(i)].integrity = 50;
-    planet.defenses[static_cast<std::size_t>(i)].cexpReward = cexp[i];
+  const float integrity[] = {-4, 0, 50};  // destroyed in this battle, in an earlier one, standing
+  for(std::size_t i = 0; i < 3; ++i) {
+    planet.defenses[i].integrity = integrity[i];
+    planet.defenses[i].cexpReward = cexp[i];
   }
-  planet.defenses[1].integrity = 0;  // destroyed in an earlier battle
-
-  const std::vector<int> standing = standingDefenses(planet);
-  EXPECT_EQ(standing, (std::vector<int>{0, 2}));
-  planet.defenses[0].integrity = -4;  // destroyed in this one
-  gBattleState.killsFrigate = 2;      // a planetary battle pays no kills
-  {
-    ConsoleCapture console;
-    ScriptedRandom dice{0, 0, 0, 0, 0, 0, 0, 0, 9649};
-    awardPlanetBattleRewards(planet, standing);
-    EXPECT_EQ(console.output().find("Kills"), std::string::npos);
-  }
+  gBattleState.killsFrigate = 2;  // a planetary battle pays no kills
+  ConsoleCapture console;
+  ScriptedRandom dice{0, 0, 0, 0, 0, 0, 0, 0, 9649};
+  awardPlanetBattleRewards(planet);
+  EXPECT_EQ(console.output().find("Kills"), std::string::npos);
   // (0 + 136) x 0.74 = 100.64; (9649 + 136) x 0.74 = 7240.9
   EXPECT_EQ(playerResources(), (std::array<std::int32_t, 9>{100, 100, 100, 100, 100, 100, 100, 100, 7240}));
-  EXPECT_EQ(gPlayer.CEXP, 300);
+  EXPECT_EQ(gPlayer.CEXP, 800);
   EXPECT_EQ(gPlayer.FKills, 0);
   EXPECT_EQ(battleTotals(), (std::array<std::int32_t, 17>{}));
-
-  // The next attack on the same planet: only the plunder again.
-  const std::vector<int> next = standingDefenses(planet);
-  ConsoleCapture console;
-  ScriptedRandom dice{0, 0, 0, 0, 0, 0, 0, 0, 0};
-  awardPlanetBattleRewards(planet, next);
-  EXPECT_EQ(gPlayer.CEXP, 300);
-  EXPECT_EQ(gPlayer.Xarn, 200);
 }
 
 
@@ -245,16 +229,14 @@ TEST_F(Rewards, APlanetaryBattleLeftByRetreatShowsEveryValueUnchanged)
 {
   Planet planet;
   planet.defenses.resize(1);
-  planet.defenses[0].integrity = 10;
-  planet.defenses[0].cexpReward = 300;
-  const std::vector<int> standing = standingDefenses(planet);
   planet.defenses[0].integrity = 0;
+  planet.defenses[0].cexpReward = 300;
   gPlayer.Xarn = 5;
   gPlayer.CEXP = 40;
   gBattleState.bRetreated = true;
   ConsoleCapture console;
   ScriptedRandom dice{};
-  awardPlanetBattleRewards(planet, standing);
+  awardPlanetBattleRewards(planet);
   EXPECT_NE(console.output().find("Xarn: 5 -> 5(+0)\n"), std::string::npos);
   EXPECT_NE(console.output().find("Combat EXP: 40 -> 40(+0)\n"), std::string::npos);
   EXPECT_EQ(gPlayer.Xarn, 5);

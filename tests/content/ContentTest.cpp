@@ -238,6 +238,16 @@ std::vector<ContentCase> fixedCases()
       "SELECT ID FROM Mission_Data WHERE Type = 'Mining' AND MAX(Ruby_Reward, Diamond_Reward, Draconic_Reward,"
       " Lithium_Reward, Platinum_Reward, Uranium_Reward, Plutonium_Reward) < 1",
       true},
+    {"a mining mission's name does not say every amount it asks (no screen shows them as asked)",
+      "SELECT ID, Name FROM Mission_Data WHERE Type = 'Mining' AND ("
+      " (Ruby_Reward > 0 AND instr(Name, ' ' || Ruby_Reward || ' Rubies') = 0)"
+      " OR (Diamond_Reward > 0 AND instr(Name, ' ' || Diamond_Reward || ' Diamonds') = 0)"
+      " OR (Draconic_Reward > 0 AND instr(Name, ' ' || Draconic_Reward || ' Draconic') = 0)"
+      " OR (Lithium_Reward > 0 AND instr(Name, ' ' || Lithium_Reward || ' Lithium') = 0)"
+      " OR (Platinum_Reward > 0 AND instr(Name, ' ' || Platinum_Reward || ' Platinum') = 0)"
+      " OR (Uranium_Reward > 0 AND instr(Name, ' ' || Uranium_Reward || ' Uranium') = 0)"
+      " OR (Plutonium_Reward > 0 AND instr(Name, ' ' || Plutonium_Reward || ' Plutonium') = 0))",
+      true},
     {"the ranks 1-9 are not the nine titles the opponent generator compares",
       namesDiffer("Rank_Data", "Name", {{1, "Private"}, {2, "Private First Class"}, {3, "Sub-Lieutenant"},
         {4, "Lieutenant"}, {5, "Lieutenant-Commander"}, {6, "Commander"}, {7, "Captain"}, {8, "Commodore"},

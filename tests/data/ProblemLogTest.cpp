@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -85,7 +86,10 @@ TEST(ProblemLog, AnUnwritableLogLosesTheReportQuietly)
   ConsoleCapture console;
   std::filesystem::create_directory("KD_Log.txt");
   reportOnce();
-  EXPECT_EQ(getBugName(), "SQL Code 3");
+  EXPECT_EQ(console.output(), "0\n") << "only the line of every report, no message about the log";
+  EXPECT_TRUE(std::filesystem::is_directory("KD_Log.txt")) << "what stands in the log's place is left alone";
+  EXPECT_TRUE(std::filesystem::is_empty("KD_Log.txt"));
+  EXPECT_EQ(getBugName(), "SQL Code 3") << "the report is still held";
 }
 
 TEST(ProblemLog, TellsWhetherAFileCanBeRead)

@@ -32,7 +32,8 @@ TEST(MainMenuRun, AnInvalidAnswerStartsANewGame)
   GameRun run = playGame("9\nAnn\n1\n1\n31\n102\n8\n");
   EXPECT_EQ(run.exitCode, 0);
   ASSERT_EQ(occurrences(run.output, BANNER), 1);
-  EXPECT_NE(run.output.find("Please enter your name"), std::string::npos);
+  EXPECT_NE(run.output.find(shippedMessage(5) + "\nPlease enter your name"), std::string::npos)
+    << "off a terminal the notice waits for nothing";
   EXPECT_NE(run.output.find("1) Show planets within 50LY"), std::string::npos);
 }
 

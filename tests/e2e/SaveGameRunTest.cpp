@@ -80,9 +80,25 @@ void writeGoodSave(const fs::path& folder)
   ASSERT_TRUE(writeSaveRows(gatherSaveRows(game.player, game.world), (folder / "kdSave.sqlite").string()));
 }
 
+// A good save with one change made to it.
+std::function<void(const fs::path&)> damaged(const std::string& sql)
+{
+  return [sql](const fs::path& dir) {
+    writeGoodSave(dir);
+    execSql(dir / "kdSave.sqlite", sql);
+  };
+}
+
+// Each file gives the notice of what made it unfit (when one is named), and
+// the main menu again with the file as it was. Damaged saves used to load:
+// a planet ID that is not its position + 1 crashed the trip there and made
+// the next save put rows on other planets; a flag other than 0 or 1, or
+// none for a table with rows, dropped the table from the next save; a huge
+// number overflowed the game's arithmetic.
 TEST(SaveGameRun, AFileUnfitToContinueFromLeadsBackToTheMainMenu)
 {
-  struct Case { const char* why; std::function<void(const fs::path&)> prepare; } cases[] = {
+  struct Case { const char* why; std::function<void(const fs::path&)> prepare; const char* notice = nullptr; };
+  const Case cases[] = {
     {"missing", [](const fs::path& dir) { fs::remove(dir / "kdSave.sqlite"); }},
     {"empty", [](const fs::path& dir) { std::ofstream(dir / "kdSave.sqlite", std::ios::trunc); }},
     {"garbage", [](const fs::path& dir) { std::ofstream(dir / "kdSave.sqlite") << std::string(5000, '#'); }},
@@ -95,10 +111,35 @@ TEST(SaveGameRun, AFileUnfitToContinueFromLeadsBackToTheMainMenu)
       writeGoodSave(dir);
       fs::resize_file(dir / "kdSave.sqlite", fs::file_size(dir / "kdSave.sqlite") / 2);
     }},
-    {"half-written", [](const fs::path& dir) {
-      writeGoodSave(dir);
-      execSql(dir / "kdSave.sqlite", "Delete From Generated_Planets; Delete From GPB_Roids;");
-    }},
+    {"half-written", damaged("Delete From Generated_Planets; Delete From GPB_Roids;")},
+    {"planet IDs far off", damaged("Update Generated_Planets Set ID = ID + 100000"), "loading planet data"},
+    {"planet IDs past the last", damaged("Update Generated_Planets Set ID = ID + (Select Count(*) From "
+      "Generated_Planets)"), "loading planet data"},
+    {"a planet ID 0", damaged("Update Generated_Planets Set ID = 0 Where ID = 2"), "loading planet data"},
+    {"negative planet IDs", damaged("Update Generated_Planets Set ID = -ID"), "loading planet data"},
+    {"planet IDs reversed", damaged("Update Generated_Planets Set ID = (Select Count(*) + 1 From "
+      "Generated_Planets) - ID"), "loading planet data"},
+    {"station IDs off", damaged("Update Generated_Stations Set ID = ID + 1000"), "loading station data"},
+    {"a flag of 2", damaged("Update Save_Flags Set Flag_Value = 2 Where Flag_Name = 'GPDef'"), "loading save flags"},
+    {"a flag of -1", damaged("Update Save_Flags Set Flag_Value = -1 Where Flag_Name = 'PSInv'"),
+      "loading save flags"},
+    {"no flag for a table with rows", damaged("Delete From Save_Flags Where Flag_Name = 'GPDef'"),
+      "loading planet defense data"},
+    {"a flag of 0 for a table with rows", damaged("Update Save_Flags Set Flag_Value = 0 Where Flag_Name = "
+      "'GPBRoid'"), "loading planet asteroid data"},
+    {"a huge initiative", damaged("Update PShip_Data Set MInit = 200000000"), "loading player ship data"},
+    {"an initiative wider than 32 bits", damaged("Update PShip_Data Set MInit = 4294967301"),
+      "loading player ship data"},
+    {"huge Xarn", damaged("Update Player_Data Set Xarn = 2147483648"), "loading player data"},
+    {"a negative stack", damaged("Update Player_Station_Inv Set Number_Of_Items = -5 Where Type <> 'Ship'"),
+      "loading station inventory data"},
+    {"a huge cost multiplier", damaged("Update Generated_Stations Set Cost_Multiplier = 1e9"),
+      "loading station data"},
+    {"a size beyond a float", damaged("Update Generated_Planets Set EKS = 1e300"), "loading planet data"},
+    {"a huge population", damaged("Update Generated_Planets Set Current_Pop = 4000000000000000000"),
+      "loading planet data"},
+    {"an asteroid far out", damaged("Update GPB_Roids Set XPos = -2000000000"), "loading planet asteroid data"},
+    {"a text for a number", damaged("Update Planetary_Defenses Set PDID = 'many'"), "loading planet defense data"},
   };
   for(const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -117,6 +158,12 @@ TEST(SaveGameRun, AFileUnfitToContinueFromLeadsBackToTheMainMenu)
     bool unreadable = run.output.find(shippedMessage(2018)) != std::string::npos;
     bool notLoaded = run.output.find("Loading did not complete successfully.") != std::string::npos;
     EXPECT_TRUE(unreadable != notLoaded) << run.output;
+    if(c.notice) {
+      const std::size_t at = run.output.find(std::string("A problem occured while ") + c.notice + ".");
+      ASSERT_NE(at, std::string::npos) << run.output;
+      EXPECT_EQ(run.output.find("\nLoading ", at), run.output.find("\nLoading did not complete", at))
+        << "nothing more is loaded, so the notice stays right above the outcome";
+    }
     EXPECT_EQ(occurrences(run.output, BANNER), 2) << "the main menu again";
     EXPECT_EQ(run.output.find(GAME_MENU), std::string::npos) << "never a game on a partial state";
   }

@@ -7,15 +7,25 @@
 // move returns at once) and quits at the game menu once the battle is over;
 // "3" at the battle menu only shows the ship's status.
 
+#include "autoplay/GameProcess.h"
 #include "combat/Decisions.h"
+#include "combat/Hails.h"
+#include "support/FixtureDb.h"
 #include "support/GameRun.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <regex>
 #include <string>
+#include <vector>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // A new captain in a Rifter with the 50mm Omega Cannon Prototype, the Cruise
 // Missile and the Neopryte.
@@ -47,18 +57,107 @@ GameSetup seeded(const char* seed)
 
 
 
+// The nine resources, as the information database and the reward table name
+// them.
+const char* const RESOURCES[] = {"Xarn", "Rubies", "Diamonds", "Draconic", "Lithium", "Platinum", "Uranium",
+  "Plutonium", "Nuclear Waste"};
+
+// The number on each resource's line of the screen that starts at `screen`
+// (up to its pause), -1 where the line is missing; `rest` is the line after
+// the resource's name, with the number in a group.
+std::vector<long long> resourceNumbers(const std::string& out, std::size_t screen, const std::string& rest)
+{
+  std::vector<long long> numbers;
+  const std::string shown = out.substr(screen, out.find("Press Enter", screen) - screen);
+  for(const char* name : RESOURCES) {
+    std::smatch found;
+    const bool listed = std::regex_search(shown, found, std::regex(std::string("\n") + name + rest + "\n"));
+    numbers.push_back(listed ? std::stoll(found[1].str()) : -1);
+  }
+  return numbers;
+}
+
+// A "Xarn:\t\t\t\t\t200" line of the information database.
+const char HELD[] = ":\\t+(-?[0-9]+)";
+// A "Xarn: 200 -> 556(+356)" line of the reward table: what it adds.
+const char ADDED[] = ": -?[0-9]+ -> -?[0-9]+\\(\\+(-?[0-9]+)\\)";
+
+// The game played answer by answer: each answer is sent once the game waits
+// for one, so a script can follow a battle to its end whatever its length.
+class AnsweredGame {
+public:
+  explicit AnsweredGame(unsigned seed)
+  {
+    fs::copy_file(fs::path(KD_BUILD_DIR) / "kdDatabase.sqlite", folder.path() / "kdDatabase.sqlite");
+    fs::copy_file(fs::path(KD_BUILD_DIR) / "kdSave.sqlite", folder.path() / "kdSave.sqlite");
+    game = std::make_unique<GameProcess>(folder.path(), seed);
+  }
+
+  // Reads the screen up to the next question; false (and a failure) when
+  // the game ended or hung instead.
+  bool next()
+  {
+    screen.clear();
+    GameProcess::Wait wait = game->readScreen(screen, 60);
+    output += screen;
+    if(wait == GameProcess::Wait::Answer)
+      return true;
+    ADD_FAILURE() << (wait == GameProcess::Wait::Exited ? "the game ended" : "no question within 60 s")
+      << "; its last screen:\n" << screen;
+    return false;
+  }
+
+  // Each answer on the next question.
+  bool answer(const std::vector<std::string>& answers)
+  {
+    for(const std::string& each : answers) {
+      if(!next())
+        return false;
+      game->send(each);
+    }
+    return true;
+  }
+
+  // Waits for the game to end; its exit status.
+  int end()
+  {
+    game->finish(60);
+    return game->exitCode();
+  }
+
+  TempDir folder;
+  std::unique_ptr<GameProcess> game;
+  std::string screen;  // the last screen read
+  std::string output;  // everything the game printed
+};
+
+
+
 // The search meets an opponent with escorts. The captain targets the first
 // vessel, looks at his ship and the target, moves (and comes straight back
 // to the battle), changes target to the second vessel, then attacks until
 // the opponent side is out: the reward table follows and the game menu
-// shows again.
+// shows again. His resources, read in the information database before the
+// search and after the battle, went up by what the table added.
 TEST(ShipBattleRun, SearchMeetsABattleThatIsWonAndPaid)
 {
-  const std::string battle = "y\n" "3\n" "4\n" "5\n7\n" "2\nn\ny\n" + repeat("1\n1\n", 4);
-  GameRun run = playGame(NEW_CAPTAIN + "3\n" + battle + repeat("8\n", 3000), seeded(WON_SEED));
-  ASSERT_FALSE(run.timedOut);
-  EXPECT_EQ(run.exitCode, 0);
-  const std::string& out = run.output;
+  AnsweredGame play(static_cast<unsigned>(std::stoul(WON_SEED)));
+  const std::vector<std::string> resources = {"4", "3", "9"};
+  ASSERT_TRUE(play.answer({"1", "Zed", "3", "4", "33", "104"}));
+  ASSERT_TRUE(play.answer(resources));
+  ASSERT_TRUE(play.answer({"3", "y", "3", "4", "5", "7", "2", "n", "y", "1", "1", "1", "1", "1", "1", "1", "1"}));
+  for(int answers = 0; answers < 3000; ++answers) {
+    ASSERT_TRUE(play.next());
+    if(play.screen.size() >= std::strlen(GAME_MENU)
+        && play.screen.compare(play.screen.size() - std::strlen(GAME_MENU), std::string::npos, GAME_MENU) == 0)
+      break;
+    play.game->send("8");
+  }
+  play.game->send(resources[0]);
+  ASSERT_TRUE(play.answer({resources[1], resources[2], "8"}));
+  EXPECT_EQ(play.end(), 0);
+
+  const std::string& out = play.output;
   std::size_t start = out.find(shippedMessage(26) + "\nTarget 1 of ");
   ASSERT_NE(start, std::string::npos) << "the search met a battle";
   EXPECT_NE(out.find("Target 1 of 3\n", start), std::string::npos) << "an opponent with two escorts";
@@ -69,13 +168,29 @@ TEST(ShipBattleRun, SearchMeetsABattleThatIsWonAndPaid)
   EXPECT_NE(out.find("1) Fire all weapons\n"), std::string::npos);
   std::size_t rewards = out.find("Reward Name:\t", start);
   ASSERT_NE(rewards, std::string::npos) << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
-  EXPECT_NE(out.find("Xarn: ", rewards), std::string::npos);
   EXPECT_NE(out.find("Combat EXP: ", rewards), std::string::npos);
   EXPECT_EQ(out.find("No rewards"), std::string::npos);
   EXPECT_EQ(out.find(GAME_OVER), std::string::npos);
   EXPECT_NE(out.find(shippedMessage(2002), start), std::string::npos) << "the hail on the way";
-  EXPECT_EQ(occurrences(out, GAME_MENU), 2) << "before the search and after the battle";
-  EXPECT_EQ(run.log, "");
+  EXPECT_EQ(occurrences(out, GAME_MENU), 4) << "before and after each look at the database, and after the battle";
+
+  std::size_t before = out.rfind("Player Resources:", start);
+  std::size_t after = out.find("Player Resources:", rewards);
+  ASSERT_NE(before, std::string::npos);
+  ASSERT_NE(after, std::string::npos);
+  const std::vector<long long> held = resourceNumbers(out, before, HELD);
+  const std::vector<long long> added = resourceNumbers(out, rewards, ADDED);
+  const std::vector<long long> now = resourceNumbers(out, after, HELD);
+  long long gained = 0;
+  for(std::size_t i = 0; i < held.size(); ++i) {
+    SCOPED_TRACE(RESOURCES[i]);
+    ASSERT_GE(held[i], 0) << "listed before the battle";
+    ASSERT_GE(added[i], 0) << "listed in the reward table";
+    EXPECT_EQ(now[i], held[i] + added[i]) << "paid what the table shows";
+    gained += added[i];
+  }
+  EXPECT_GT(gained, 0) << "the ships brought down leave loot";
+  EXPECT_EQ(play.folder.read("KD_Log.txt"), "");
 }
 
 
@@ -147,6 +262,86 @@ TEST(ShipBattleRun, EndOfInputInTheMiddleOfABattleEndsTheGame)
   EXPECT_EQ(run.output.find("Reward Name:"), std::string::npos);
   EXPECT_EQ(run.output.find("No rewards"), std::string::npos);
   EXPECT_EQ(occurrences(run.output, GAME_MENU), 1);
+}
+
+
+
+
+// A new captain in a Morgul, as in the seeds found for the hails below.
+const std::string MORGUL_CAPTAIN = "1\nZed\n5\n4\n33\n104\n";
+// "4) Ship Status", "3) Detailed Player Information" (with the resources),
+// "9) Leave Information Database".
+const char RESOURCES_SCREEN[] = "4\n3\n9\n";
+const char RESOURCE_NAMES[][14] = {"Xarn", "Rubies", "Diamonds", "Draconic", "Lithium", "Platinum", "Uranium",
+  "Plutonium", "Nuclear Waste"};
+
+// The amount a line of the block gives a resource ("Xarn: 50" on the ransom
+// screen, "Xarn:\t\t\t200" on the resources screen); 0 without such a line.
+long amountIn(const std::string& block, const std::string& name)
+{
+  std::size_t at = block.find("\n" + name + ":");
+  return at == std::string::npos ? 0 : std::stol(block.substr(at + name.size() + 2));
+}
+
+std::string between(const std::string& text, std::size_t from, const std::string& end)
+{
+  return from == std::string::npos ? "" : text.substr(from, text.find(end, from) - from);
+}
+
+
+
+// A captain who only moves is worn down until the opponent demands his
+// surrender; he answers, accepts the terms and pays the ransom: the enemy
+// lets him go, the battle is over at once with no rewards, and he is poorer
+// by exactly the ransom.
+TEST(ShipBattleRun, APaidRansomEndsTheBattleAndCostsExactlyTheRansom)
+{
+  const std::string battle = "y\n" + repeat("5\n7\n", 32) + "2\n2\ny\n";
+  GameRun run = playGame(MORGUL_CAPTAIN + RESOURCES_SCREEN + "3\n3\n" + battle + RESOURCES_SCREEN + "8\n",
+    seeded("70"));
+  ASSERT_FALSE(run.timedOut);
+  EXPECT_EQ(run.exitCode, 0);
+  const std::string& out = run.output;
+  std::size_t paid = out.find(std::string(RANSOM_PAID) + "\n");
+  ASSERT_NE(paid, std::string::npos) << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
+  EXPECT_EQ(out.find(BATTLE_MENU_END, paid), std::string::npos) << "the battle is over";
+  EXPECT_EQ(out.find("No rewards\n", paid), paid + std::string(RANSOM_PAID).size() + 1);
+  EXPECT_EQ(out.find("Reward Name:"), std::string::npos);
+  EXPECT_EQ(out.find(GAME_OVER), std::string::npos);
+  EXPECT_NE(out.find(GAME_MENU, paid), std::string::npos) << "back at the game menu";
+
+  const std::string ransom = between(out, out.rfind("\nRansom:\n", paid), "Pay the ransom?");
+  const std::string before = between(out, out.find("\nPlayer Resources:\n"), "Press Enter");
+  const std::string after = between(out, out.find("\nPlayer Resources:\n", paid), "Press Enter");
+  ASSERT_NE(after, "");
+  long asked = 0;
+  for(const char* name : RESOURCE_NAMES) {
+    SCOPED_TRACE(name);
+    asked += amountIn(ransom, name);
+    EXPECT_EQ(amountIn(after, name), amountIn(before, name) - amountIn(ransom, name));
+  }
+  EXPECT_GT(asked, 0) << ransom;
+  EXPECT_EQ(run.log, "");
+}
+
+
+
+// The captain accepts the terms and the enemy takes his ship: he reads what
+// came of his answer before the end of his game.
+TEST(ShipBattleRun, ASurrenderedShipIsToldBeforeTheGameEnds)
+{
+  const std::string battle = "y\n" + repeat("5\n7\n", 34) + "2\n2\n";
+  GameRun run = playGame(MORGUL_CAPTAIN + repeat("3\n", 6) + "3\n" + battle, seeded("9"));
+  ASSERT_FALSE(run.timedOut);
+  EXPECT_EQ(run.exitCode, 0);
+  const std::string& out = run.output;
+  std::size_t over = out.find(GAME_OVER);
+  ASSERT_NE(over, std::string::npos) << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
+  std::size_t demand = out.rfind(shippedMessage(2005), over);
+  ASSERT_NE(demand, std::string::npos);
+  const std::string told = std::string(SHIP_SURRENDERED) + "\n"
+    + "Your ship has been destroyed and your body lost to the sea of stars.\n" + GAME_OVER;
+  EXPECT_NE(out.find(told, demand), std::string::npos) << out.substr(demand);
 }
 
 }

@@ -60,7 +60,7 @@ TEST(StationVisitRun, TradesStoresExchangesShipsBuysACloneAndHandsInAMission)
   std::string missing;
   EXPECT_TRUE(inOrder(run.output, {
     "Welcome to Chiara Beta Station.",
-    "1) Fleet Supply Run", shippedMessage(2013),
+    "1) Deliver 60 Rubies and 100 Lithium", shippedMessage(2013),
     "1) Smuggler on the Lanes", "Smuggler on the Lanes's Mission Information:",
     "Xarn:\t\t\t90\n", shippedMessage(2007),
     "Are you sure you want to store 1 of Low-Tech Phaser Array?",
@@ -69,7 +69,8 @@ TEST(StationVisitRun, TradesStoresExchangesShipsBuysACloneAndHandsInAMission)
     "201) Grade C Clone", "Xarn:\t\t\t100\n", shippedMessage(2007),
     "Storing your purcahse...", shippedMessage(2007),
     "Beginning exchange process.", "You require at least", "Thank you for your purchase.  Have a nice day.",
-    shippedMessage(2007),
+    "Purchase complete.  You now fly your new Arcon; your ", ", its weapons and your cargo await you in this station's storage.\n"
+    "Your new ship flies with no weapons, and no station can fit weapons to it.\n",
     shippedMessage(2010),
     shippedMessage(14) + "Chiara Beta.  " + shippedMessage(15),
     "Chiara Beta's Inventory:\nItem Name:\t\t\t\tGrade C Clone\nNumber of Items:\t\t\t1\n",

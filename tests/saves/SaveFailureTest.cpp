@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -146,6 +149,40 @@ TEST_F(SaveFailure, TheCommandSaysTheSaveFailedAndTheLogSaysWhy)
   EXPECT_NE(out.find("Saving did not complete successfully.  Check game log for more details\n"), std::string::npos);
   EXPECT_EQ(out.find("Player data saved successfully!"), std::string::npos);
   EXPECT_NE(fixture.dir.read("KD_Log.txt").find("belt refused"), std::string::npos);
+}
+
+// The code names the kind of step that failed: 2 an INSERT that does not
+// prepare (it used to be logged as 3), 3 any other statement (a step that
+// failed used to be logged as 4, a code the log does not have).
+TEST_F(SaveFailure, EachFailingStepLogsTheCodeOfItsKind)
+{
+  struct Case { const char* why; const char* sql; bool load; const char* code; } cases[] = {
+    {"an INSERT that does not prepare", "Alter Table Planetary_Shields Drop Column MID", false, "SQL Code 2"},
+    {"a row refused", "CREATE TRIGGER refuse BEFORE INSERT ON GP_Belts BEGIN SELECT RAISE(ABORT, 'no'); END;",
+      false, "SQL Code 3"},
+    {"a read that fails half-way", "Alter Table Planetary_Shields Rename To Shields_Kept; "
+      "Create View Planetary_Shields As Select TID, PID, "
+      "Case When TID = 1 Then abs(-9223372036854775808) Else MID End As MID From Shields_Kept;", true, "SQL Code 3"},
+  };
+  const std::string good = fileBytes(fixture.savePath());
+  for(const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::ofstream(fixture.savePath(), std::ios::binary | std::ios::trunc) << good;
+    fs::remove(fixture.dir.path() / "KD_Log.txt");
+    execSql(fixture.savePath(), c.sql);
+    ConsoleCapture console;
+    LoadedGame loaded;
+    EXPECT_FALSE(c.load ? loadSaveInto(loaded) : writeSaveRows(later));
+    std::istringstream log(fixture.dir.read("KD_Log.txt"));
+    int reports = 0;
+    for(std::string line; std::getline(log, line);) {
+      if(line.rfind("Bug Name: ", 0) == 0) {
+        ++reports;
+        EXPECT_EQ(line, std::string("Bug Name: ") + c.code);
+      }
+    }
+    EXPECT_GT(reports, 0);
+  }
 }
 
 TEST_F(SaveFailure, AMissingSaveFileIsNeverCreated)

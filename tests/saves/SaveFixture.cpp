@@ -326,8 +326,14 @@ std::string dumpTables(const fs::path& file)
   forEachTable(none, [&](const auto& table, const auto&) {
     dump += std::string(table.name) + "\n";
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, (std::string("Select * From ") + table.name).c_str(), -1, &statement, nullptr);
-    while(statement && sqlite3_step(statement) == SQLITE_ROW) {
+    if(sqlite3_prepare_v2(db, (std::string("Select * From ") + table.name).c_str(), -1, &statement, nullptr)
+        != SQLITE_OK) {
+      ADD_FAILURE() << "cannot read " << table.name << " of " << file << ": " << sqlite3_errmsg(db);
+      sqlite3_finalize(statement);
+      return;
+    }
+    int stepped = SQLITE_ROW;
+    while((stepped = sqlite3_step(statement)) == SQLITE_ROW) {
       for(int c = 0; c < sqlite3_column_count(statement); ++c) {
         const unsigned char* value = sqlite3_column_text(statement, c);
         dump += std::to_string(sqlite3_column_type(statement, c)) + ":"
@@ -335,6 +341,8 @@ std::string dumpTables(const fs::path& file)
       }
       dump += "\n";
     }
+    if(stepped != SQLITE_DONE)
+      ADD_FAILURE() << "reading " << table.name << " of " << file << " stopped: " << sqlite3_errmsg(db);
     sqlite3_finalize(statement);
   });
   sqlite3_close(db);

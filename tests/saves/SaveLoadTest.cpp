@@ -160,12 +160,14 @@ TEST_F(SaveLoad, AReadThatFailsHalfWayFailsTheTable)
   EXPECT_NE(fixture.dir.read("KD_Log.txt").find("integer overflow"), std::string::npos);
 }
 
-TEST_F(SaveLoad, AMissingFlagRowLeavesItsTableOut)
+// Only a table without rows may go without its flag; one with rows is in
+// the damaged saves of the end-to-end tests.
+TEST_F(SaveLoad, AMissingFlagRowLeavesItsEmptyTableOut)
 {
-  execSql(fixture.savePath(), "Delete From Save_Flags Where Flag_Name = 'GPDef'");
+  execSql(fixture.savePath(), "Delete From Save_Flags Where Flag_Name = 'GPDef'; Delete From Planetary_Defenses");
   ConsoleCapture console;
   LoadedGame loaded;
-  EXPECT_TRUE(loadSaveInto(loaded));
+  EXPECT_TRUE(loadSaveInto(loaded)) << console.output();
   EXPECT_TRUE(loaded.world.planets[0].defenses.empty());
   EXPECT_FALSE(loaded.world.planets[0].shields.empty());
 }

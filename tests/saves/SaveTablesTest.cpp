@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <set>
+
 namespace {
 
 std::vector<std::string> queryColumn(sqlite3* db, const std::string& sql, int column)
@@ -50,6 +52,29 @@ TEST(SaveTables, TheShippedSchemaHasEveryDescribedColumnInOrderAndNoKeys)
   EXPECT_EQ(queryColumn(db, "Select name From sqlite_master Where type = 'table'", 0).size(), 19u);
   EXPECT_TRUE(queryColumn(db, "Select name From sqlite_master Where type = 'index'", 0).empty());
   sqlite3_close(db);
+}
+
+// A number column without a range would fail every load of its table, and
+// a range naming no column would guard nothing.
+TEST(SaveTables, EveryNumberColumnHasOneRange)
+{
+  std::set<std::string> numbers;
+  SaveRows none;
+  forEachTable(none, [&](const auto& table, const auto&) {
+    for(const auto& column : table.columns) {
+      // The int, float and 64-bit fields come first in a column's variant.
+      if(column.field.index() > 2)
+        continue;
+      numbers.insert(column.name);
+      EXPECT_NE(columnRange(column.name), nullptr) << table.name << " " << column.name;
+    }
+  });
+  std::set<std::string> ranged;
+  for(const ColumnRange& range : saveranges::COLUMN_RANGES) {
+    EXPECT_TRUE(ranged.insert(range.column).second) << range.column << " twice";
+    EXPECT_EQ(numbers.count(range.column), 1u) << range.column;
+    EXPECT_LT(range.lowest, range.highest) << range.column;
+  }
 }
 
 TEST(SaveTables, InsertTextsListTheColumnsAndOneMarkEach)

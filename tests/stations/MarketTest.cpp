@@ -215,4 +215,31 @@ TEST(Market, AShipBoughtToParkNeedsRoomForItself)
   EXPECT_EQ(gPlayer.Ship::getName(), "Skiff");
 }
 
+
+
+
+TEST(Market, ABoughtShipIsReportedWhereItIsAndAFlownOneAsUnarmed)
+{
+  struct Case {
+    const char* answers;
+    bool bFlown;
+  };
+  const std::string flown = "Purchase complete.  You now fly your new Barge; your Skiff, its weapons and your cargo "
+    "await you in this station's storage.\nYour new ship flies with no weapons, and no station can fit weapons to it.\n";
+  const Case cases[] = {{"1\n", true}, {"2\n", false}};
+  for(const Case& c : cases) {
+    SCOPED_TRACE(c.bFlown ? "taken into service" : "parked");
+    StationFixture fixture;
+    Station station = StationFixture::station();
+    Purchase purchase{2, "Ship", "", {}};
+    ConsoleCapture console(c.answers);
+    Menu menu;
+    ASSERT_TRUE(payForPurchase(menu, station, purchase));
+    EXPECT_EQ(gPlayer.Ship::getName(), c.bFlown ? "Barge" : "Skiff");
+    const std::string out = console.output();
+    EXPECT_EQ(out.find(flown) != std::string::npos, c.bFlown) << out;
+    EXPECT_EQ(out.find("msg 2007") != std::string::npos, !c.bFlown) << "storage is named only for a parked ship";
+  }
+}
+
 }

@@ -127,4 +127,47 @@ TEST(Storage, ShipsAreNotRetrievedAsGoods)
   EXPECT_EQ(empty.output(), "You do not have anything stored on this station.\n");
 }
 
+
+
+
+TEST(Storage, AStorageOfNoGoodsSaysThereIsNothingToRetrieve)
+{
+  struct Case {
+    bool bClone;
+    bool bShip;
+    bool bEmptyStack;
+    const char* why;
+  };
+  const Case cases[] = {
+    {true, false, false, "clones only"},
+    {false, true, false, "a parked ship only"},
+    {true, true, true, "a clone, a ship and a weapon stack of 0 units"},
+  };
+  for(const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    StationFixture fixture;
+    Station station = StationFixture::station();
+    if(c.bClone)
+      station.addStoredItem(201, 2, "Equipment", 5.0f);
+    if(c.bShip) {
+      ShipRecord record;
+      record.Name = "Skiff";
+      InventoryItem ship(record, true, 1, 1);
+      ship.type = "Ship";
+      station.storage.push_back(ship);
+    }
+    if(c.bEmptyStack)
+      station.addStoredItem(1, 0, "Weapon", 10.0f);
+    ConsoleCapture console("1\n1\n");
+    Menu menu;
+    retrieveFromStorage(menu, station);
+    const std::string out = console.output();
+    EXPECT_NE(out.find("msg 1\nThere are no items to retrieve in your station inventory.\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("0) Cancel"), std::string::npos) << "no empty list to answer";
+    EXPECT_NE(out.find("Ending the retrieval process..."), std::string::npos);
+    EXPECT_EQ(console.remainingInput(), "\n1\n") << "nothing is asked after the notice";
+    EXPECT_TRUE(gPlayer.cargoHold.empty());
+  }
+}
+
 }

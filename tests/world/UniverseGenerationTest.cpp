@@ -4,24 +4,33 @@
 #include "world/WorldFixture.h"
 
 #include "support/ConsoleCapture.h"
+#include "support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-World generatedWorld(std::uint32_t seed)
+// The universe of the names in the fixture, drawn from the generator as it
+// stands (seeded, or a script of draws).
+World generatedWorld()
 {
   ConsoleCapture console;
   World world;
-  kdSrand(seed);
   world.loadPlanetNames();
   world.generatePlanets();
   return world;
+}
+
+World generatedWorld(std::uint32_t seed)
+{
+  kdSrand(seed);
+  return generatedWorld();
 }
 
 std::vector<int> defenseIds(const Planet& planet)
@@ -42,47 +51,105 @@ std::vector<int> shieldIds(const Planet& planet)
 
 
 
-// The expected values were worked out by hand (in single precision) from the
-// generator's first numbers for each seed, independently of this code.
-TEST(UniverseGeneration, MakesThePlanetWorkedOutByHandForTwoSeeds)
+// The rules of a new planet, written out from the draws, to check the
+// generator against: the EKS rating from its draw, a size K from its draw and
+// band, the population from its dice, and a new belt's size from its cap and
+// draw, each in single precision as the game reckons it.
+float eksOf(int draw)
 {
-  struct Case {
-    std::uint32_t seed;
-    std::string disposition, affiliation, race;
-    float eks, size;
-    std::int64_t population;
-    std::vector<int> defenses, shields;
-    std::size_t belts;
-    float firstBeltSize;
-    const char* why;
-  };
-  const Case cases[] = {
-    {1, "Hostile", "Prokl Unity", "Prokl", 2.94038987159729f, 2.89801025390625f, 655115968,
-      {106, 104, 101, 106}, {3}, 9, 7988138.5f, "a size inside the usual range at the first draw"},
-    {99, "Hostile", "Sluikan Imperium", "Sluikan", 4.250235080718994f, 8.017816543579102f, 4694530560,
-      {}, {}, 6, 6879776.0f, "an outside size (J 530) found at the fourth draw; a forced disposition"},
-  };
+  const float e = static_cast<float>(draw) / 5.9587197f + 1.0f;
+  return static_cast<float>(static_cast<double>(e) * 0.001);
+}
+
+float sizeOf(int draw, float divisor, float base)
+{
+  return static_cast<float>(draw) / divisor + base;
+}
+
+std::int64_t populationOf(float eks, float size, int d60, int d100, int d260)
+{
+  float pop = static_cast<float>(d100 * d60 * 8000);
+  pop = pop * eks;
+  pop = pop * size;
+  pop = pop * static_cast<float>(d260);
+  return static_cast<std::int64_t>(pop / 6.0f);
+}
+
+float beltSizeOf(int cap, int draw)
+{
+  return static_cast<float>(cap) * (static_cast<float>(draw) / 0.6687143f + 1000.0f) * 46.0f * 0.5f;
+}
+
+
+
+// One planet from a script of draws; the expected values come from the
+// rules above and the draws, not from the generator.
+TEST(UniverseGeneration, MakesThePlanetItsDrawsDescribe)
+{
   WorldFixture fixture({"Vesta"});
-  for(const Case& c : cases) {
-    SCOPED_TRACE(c.why);
-    World world = generatedWorld(c.seed);
+  {
+    SCOPED_TRACE("EKS 2.5: a size inside the usual range at the first draw, three defenses, a shield, a belt");
+    const int eDraw = 14890, kDraw = 10000, beltDraw = 20000;
+    ScriptedRandom dice{0, 1, 5, eDraw, 99, kDraw, 29, 49, 129, 71, 40};
+    dice.add({8, 0, 13});   // defenses: draw % 9 + 101
+    dice.add({20});         // the shield: draw % 9 + 1
+    dice.add({1, 0, beltDraw});  // one belt of cap 3
+    for(int a = 0; a < 3; ++a)   // three small lithium rocks at three places
+      dice.add({0, 0, 0, a + 13, a + 8, a + 10});
+    const float eks = eksOf(eDraw);
+    ASSERT_GE(eks, 2.0f);
+    ASSERT_LT(eks, 3.0f);
+    const float size = sizeOf(kDraw, 11298.965f, 2.4f);
+    ASSERT_TRUE(size >= 2.8f && size <= 4.1f) << "J 100 wants a size inside the range";
+
+    World world = generatedWorld();
     ASSERT_EQ(world.planets.size(), 1u);
     const Planet& planet = world.planets[0];
     EXPECT_EQ(planet.getId(), 1);
     EXPECT_EQ(planet.getName(), "Vesta");
-    EXPECT_EQ(planet.getDisposition(), c.disposition);
-    EXPECT_EQ(planet.getAffiliation(), c.affiliation);
-    EXPECT_EQ(planet.getRace(), c.race);
-    EXPECT_EQ(planet.getEks(), c.eks);
-    EXPECT_EQ(planet.getPlanetSize(), c.size);
-    EXPECT_EQ(planet.getCurrentPop(), c.population);
-    EXPECT_EQ(planet.getMaxPop(), c.population);
-    EXPECT_EQ(defenseIds(planet), c.defenses);
-    EXPECT_EQ(shieldIds(planet), c.shields);
-    ASSERT_EQ(planet.belts.size(), c.belts);
-    EXPECT_EQ(planet.belts[0].getSize(), c.firstBeltSize);
+    EXPECT_EQ(planet.getDisposition(), "Neutral");
+    EXPECT_EQ(planet.getAffiliation(), "Prokl Unity");
+    EXPECT_EQ(planet.getRace(), "Prokl");
+    EXPECT_EQ(planet.getEks(), eks);
+    EXPECT_EQ(planet.getPlanetSize(), size);
+    EXPECT_EQ(planet.getCurrentPop(), populationOf(eks, size, 30, 50, 130));
+    EXPECT_EQ(planet.getMaxPop(), planet.getCurrentPop());
+    EXPECT_EQ(defenseIds(planet), (std::vector<int>{109, 101, 105})) << "d100 72 gives three";
+    EXPECT_EQ(shieldIds(planet), std::vector<int>{3}) << "d100 41 gives one";
+    ASSERT_EQ(planet.belts.size(), 1u);
+    EXPECT_EQ(planet.belts[0].getSize(), beltSizeOf(3, beltDraw));
+    EXPECT_EQ(planet.belts[0].asteroids.size(), 3u);
     EXPECT_FALSE(planet.isDestroyed());
     EXPECT_TRUE(world.planetNames.empty());
+  }
+  {
+    SCOPED_TRACE("EKS 4.87, J 530: an outside size found at the fourth draw; a forced disposition");
+    const int eDraw = 29000;
+    const int kDraws[] = {15000, 20000, 12000, 30000};
+    ScriptedRandom dice{0, 3, 1, eDraw, 529, kDraws[0], kDraws[1], kDraws[2], kDraws[3], 59, 99, 259, 10, 5, 0};
+    const float eks = eksOf(eDraw);
+    ASSERT_GE(eks, 4.0f);
+    ASSERT_LE(eks, 4.9f);
+    for(int k = 0; k < 3; ++k) {
+      const float refused = sizeOf(kDraws[k], 23405.006f, 7.0f);
+      ASSERT_TRUE(refused >= 7.5f && refused <= 7.9f) << "draw " << k + 1 << " falls inside the range";
+    }
+    const float size = sizeOf(kDraws[3], 23405.006f, 7.0f);
+    ASSERT_FALSE(size >= 7.5f && size <= 7.9f);
+
+    World world = generatedWorld();
+    ASSERT_EQ(world.planets.size(), 1u);
+    const Planet& planet = world.planets[0];
+    EXPECT_EQ(planet.getDisposition(), "Hostile") << "no disposition drawn, the Imperium's forced";
+    EXPECT_EQ(planet.getAffiliation(), "Sluikan Imperium");
+    EXPECT_EQ(planet.getRace(), "Sluikan");
+    EXPECT_EQ(planet.getEks(), eks);
+    EXPECT_EQ(planet.getPlanetSize(), size);
+    EXPECT_EQ(planet.getCurrentPop(), populationOf(eks, size, 60, 100, 260)) << "the largest dice";
+    EXPECT_EQ(planet.getMaxPop(), planet.getCurrentPop());
+    EXPECT_TRUE(defenseIds(planet).empty()) << "d100 11 gives none";
+    EXPECT_TRUE(shieldIds(planet).empty()) << "d100 6 gives none";
+    EXPECT_TRUE(planet.belts.empty());
   }
 }
 

@@ -1,0 +1,114 @@
+#include "platform/Saturating.h"
+
+#include "pilots/PlayerMissions.h"
+#include "stations/CargoSpace.h"
+#include "stations/Market.h"
+#include "stations/MissionOffices.h"
+#include "stations/Price.h"
+#include "stations/RepairDocks.h"
+#include "stations/StationFixture.h"
+#include "support/ConsoleCapture.h"
+#include "support/ScriptedRandom.h"
+#include "ui/Menu.h"
+#include "world/Globals.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr std::int64_t INT_TOP = std::numeric_limits<int>::max();
+constexpr std::int64_t INT_BOTTOM = std::numeric_limits<int>::min();
+
+// A "Mining" contract asking the most of two resources, handed in with a
+// multiplier of 3: the Xarn it pays.
+std::int64_t miningPayForTheMostAsked()
+{
+  StationFixture fixture;
+  if(!acceptMission(5))
+    return -1;
+  Mission& contract = gPlayer.activeMissions.back();
+  contract.Ruby_Reward = contract.Lithium_Reward = std::numeric_limits<int>::max();
+  gPlayer.Rubies = gPlayer.Lithium = std::numeric_limits<int>::max();
+  gPlayer.Xarn = 0;
+  ScriptedRandom dice{2};
+  ConsoleCapture console("2\n1\n");
+  Menu menu;
+  runMissionOffice(menu, Office::BOUNTY);
+  return gPlayer.Xarn;
+}
+
+// Whether the captain may buy laser 1 at a station of this cost multiplier.
+std::int64_t purchaseOffered(float multiplier)
+{
+  StationFixture fixture;
+  Station station = StationFixture::station("Earth Alliance", multiplier);
+  Purchase purchase{1, "Weapon", "laser", {}};
+  ConsoleCapture console("1\n");
+  Menu menu;
+  return confirmPurchase(menu, purchase, station) ? 1 : 0;
+}
+
+// The Xarn the space-purchase screen names for a store of required sg².
+std::int64_t spaceCostNamed(float required)
+{
+  StationFixture fixture;
+  ConsoleCapture console("0\n2\n");
+  Menu menu;
+  buyCargoSpace(menu, 0.0f, 1000.0f, required);
+  const std::string out = console.output();
+  const std::string lead = "The total cost for the required space will be ";
+  const std::size_t at = out.find(lead);
+  return at == std::string::npos ? -1 : std::stoll(out.substr(at + lead.size()));
+}
+
+TEST(GameArithmetic, AFloatBeyondAWholeNumberFieldStopsAtItsLimitAndNaNIsNothing)
+{
+  struct Case {
+    const char* what;
+    std::function<std::int64_t()> compute;
+    std::int64_t expected;
+  };
+  const float NaN = std::numeric_limits<float>::quiet_NaN();
+  const float INF = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+    // The conversion itself.
+    {"NaN", [&] { return saturatingCast<int>(NaN); }, 0},
+    {"infinity", [&] { return saturatingCast<int>(INF); }, INT_TOP},
+    {"minus infinity", [&] { return saturatingCast<int>(-INF); }, INT_BOTTOM},
+    {"2^31, one past the top", [] { return saturatingCast<int>(2147483648.0f); }, INT_TOP},
+    {"the largest float below 2^31", [] { return saturatingCast<int>(2147483520.0f); }, 2147483520},
+    {"-2^31 exactly", [] { return saturatingCast<int>(-2147483648.0f); }, INT_BOTTOM},
+    {"a fraction below -2^31 cuts onto it", [] { return saturatingCast<int>(-2147483648.9); }, INT_BOTTOM},
+    {"-2^31 - 1", [] { return saturatingCast<int>(-2147483649.0); }, INT_BOTTOM},
+    {"toward zero from below", [] { return saturatingCast<int>(-0.99f); }, 0},
+    {"toward zero from above", [] { return saturatingCast<int>(2.99f); }, 2},
+    {"a 64-bit sum above the top", [] { return saturatingCast<int>(INT_TOP + 1); }, INT_TOP},
+    {"a 64-bit sum below the bottom", [] { return saturatingCast<int>(INT_BOTTOM - 1); }, INT_BOTTOM},
+    {"a population hit by a huge bomb", [] { return saturatingCast<std::int64_t>(1e30f); },
+      std::numeric_limits<std::int64_t>::max()},
+    // Prices and sales.
+    {"a cost multiplier of 1e9", [] { return stationPrice(1000, 1e9f); }, INT_TOP},
+    {"a NaN cost multiplier", [&] { return stationPrice(1000, NaN); }, 0},
+    {"the tax on the largest price", [] { return taxedXarn(std::numeric_limits<int>::max()); }, INT_TOP},
+    {"a taxed price of a huge multiplier", [] { return stationPrices(Price{{150}}, 1e9f, true)[XARN]; }, INT_TOP},
+    {"no purchase at a price past every purse", [] { return purchaseOffered(1e9f); }, 0},
+    {"a stack of a billion lasers sold", [] { return saleValue(150, 1000000000); }, INT_TOP},
+    // Repairs, rewards, storage space.
+    {"armor far above its maximum needs no repair", [] { return repairPoints(1e30f, 1.0f); }, 0},
+    {"armor far below zero needs all of it", [] { return repairPoints(-1e30f, 1.0f); }, 100},
+    {"a mining contract of the largest amounts", miningPayForTheMostAsked, INT_TOP},
+    {"the space for a store of 1e30 sg²", [] { return spaceCostNamed(1e30f); }, INT_TOP * 100},
+  };
+  for(const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.compute(), c.expected);
+  }
+}
+
+}
