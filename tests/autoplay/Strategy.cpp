@@ -236,8 +236,9 @@ void Strategy::remember(const Screen& screen)
     storedHere = true;
   if(text.find("successfully transfered to your ship") != std::string::npos)
     holdLoaded = true;
-  for(const char* nothingToFetch : {"You do not have anything stored on this station", "Undocking from",
-         "Not enough space on ship", "not have enough room in your ship cargohold"})
+  for(const char* nothingToFetch : {"You do not have anything stored on this station",
+         "There are no items to retrieve", "Undocking from", "Not enough space on ship",
+         "not have enough room in your ship cargohold"})
     if(text.find(nothingToFetch) != std::string::npos)
       storedHere = false;
   if(text.find("Either no items found") != std::string::npos && lastPick.find("in your cargohold") != std::string::npos)
