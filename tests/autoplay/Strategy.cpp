@@ -63,7 +63,9 @@ std::vector<ScreenKind> makeKinds()
     {"bought ship", "1) Use bought ship", {{"Store bought ship", 20}}},
     {"defense pick", "target this defense", {}, 0.7},
     {"enemy hail", "2) Answer the hail", {}},
-    {"surrender demand", "1) Tell them to go to hell", {{"go to hell", 3}}},
+    // A captain who accepts their terms may lose his ship, and a ship given
+    // up comes back from a clone without its weapons.
+    {"surrender demand", "1) Tell them to go to hell", {{"go to hell", 20}, {"Accept their terms", 0.05}}},
     {"enemy surrender", "prepare to be boarded", {{"prepare to be boarded", 3}}},
     {"ransom", "Pay the ransom?", {}, 0.5},
     {"move direction", "1) Up", {{"Return to menu", 2}}},
