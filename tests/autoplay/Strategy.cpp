@@ -95,7 +95,8 @@ std::vector<ScreenKind> makeKinds()
     {"what to sell", "1) Weapons, equipment, or resources", {{"Weapons, equipment, or resources", 3},
       {"Weapons, equipment, or resources", 20, FETCH_TO_STORE}}},
     {"transfer kind", "2) Move a non-ship item", {{"Move a non-ship item", 3}}},
-    {"item location", "1) Stored item is on station", {{"in your cargohold", 3, STORE}, {"in your cargohold", 10, HOLD_TO_STORE}}},
+    {"item location", "1) Stored item is on station", {
+      {"in your cargohold", 3, STORE}, {"in your cargohold", 10, HOLD_TO_STORE}}},
     {"repair docks", "Access weapon spread system", {{"Repair", 3}, {"Repair Both", 10, DAMAGED}}},
     {"catalogue", "Please choose one of the following:", {{"Mining Laser", 20, LASER}}},
     {"bounty office", "Undertake a new bounty", {
@@ -226,14 +227,15 @@ bool Strategy::applies(const char* goal, const GoalTracker& goals, int staying) 
 
 void Strategy::remember(const Screen& screen)
 {
-  // What the captain knows of the goods he could store: a purchase waits
-  // in the station's storage until he leaves, goods taken from there are
-  // in his hold until a list of it shows nothing.
   const std::string& text = screen.printed;
   // "Autopilot has done 39.00 damage to ...", "... has destroyed ...",
   // "... has killed ... population".
-  static const std::regex harm(std::string("(^|\n)") + CAPTAIN + " has (done [0-9]*[1-9][0-9]*\\.|destroyed|killed [0-9]*[1-9])");
+  static const std::regex harm(std::string("(^|\n)") + CAPTAIN
+    + " has (done [0-9]*[1-9][0-9]*\\.|destroyed|killed [0-9]*[1-9])");
   answersSinceHarm = std::regex_search(text, harm) ? 0 : answersSinceHarm + 1;
+  // What the captain knows of the goods he could store: a purchase waits
+  // in the station's storage until he leaves, goods taken from there are
+  // in his hold until a list of it shows nothing.
   if(text.find("awaits you in this station's storage") != std::string::npos)
     storedHere = true;
   if(text.find("successfully transfered to your ship") != std::string::npos)
