@@ -1,6 +1,7 @@
-# Read by CTest at its start: one case "autoplay.seed.N" per seed and the
-# session's own checks, labelled "autoplay" (`ctest -L autoplay` runs only
-# them). A failing session's replay is a fuzz case: kept under
+# Read by CTest at its start: one case "autoplay.seed.N" per seed, one
+# "autoplay.finding.NAME" per kept finding (its answers played again) and
+# the session's own checks, labelled "autoplay" (`ctest -L autoplay` runs
+# only them). A failing session's replay is a fuzz case: kept under
 # tests/fuzz/cases/, the fuzz run replays it.
 #   KD_AUTOPLAY_SEEDS   the seeds: "3;17;29", "3,17,29" or a range "100-120"
 #   KD_AUTOPLAY_TURNS   game-menu turns per session (150)
@@ -33,3 +34,11 @@ endforeach()
 # The session's own checks, on a short session.
 add_test(autoplay.checks "${KD_AUTOPLAY}" --gtest_filter=Autoplay.NoticesA*)
 set_tests_properties(autoplay.checks PROPERTIES LABELS autoplay TIMEOUT 300 COST 10)
+
+# A kept finding's answers, played again on the game as it is now.
+file(GLOB findings "${KD_AUTOPLAY_FINDINGS}/*.txt")
+foreach(file IN LISTS findings)
+  get_filename_component(name "${file}" NAME_WE)
+  add_test(autoplay.finding.${name} "${KD_FUZZ}" --replay "${file}")
+  set_tests_properties(autoplay.finding.${name} PROPERTIES LABELS autoplay TIMEOUT 400 COST 20)
+endforeach()

@@ -1,5 +1,7 @@
 #include "autoplay/Goals.h"
 
+#include "autoplay/RewardTable.h"
+#include "autoplay/Strategy.h"
 #include "support/GameRun.h"
 
 #include <regex>
@@ -14,10 +16,19 @@ Test printed(const std::string& text)
   return [text](const Screen& screen) { return screen.printed.find(text) != std::string::npos; };
 }
 
-// The screen printed message number (its text as the built content has it).
+Test never()
+{
+  return [](const Screen&) { return false; };
+}
+
+// The screen printed message number (its text as the built content has it;
+// a message the content lacks is never printed).
 Test message(int number)
 {
-  return printed(shippedMessage(number));
+  std::string text = shippedMessage(number);
+  if(text.empty())
+    return never();
+  return printed(text);
 }
 
 Test offered(const std::string& text)
@@ -41,31 +52,36 @@ Test stored(const std::string& text)
   return both(printed("'s Inventory:"), printed(text));
 }
 
-Test never()
-{
-  return [](const Screen&) { return false; };
-}
-
-// A reward line "Label: current -> new(+added)" with something added to one
-// of the nine resources.
+// A reward table with one of the nine resources added.
 bool earnedResource(const Screen& screen)
 {
-  static const std::regex rewardLine(
-    "(Xarn|Rubies|Diamonds|Draconic|Lithium|Platinum|Uranium|Plutonium|Nuclear Waste): "
-    "[-0-9.]+ -> [-0-9.]+\\(\\+0*[1-9][0-9]*");
-  return std::regex_search(screen.printed, rewardLine);
+  return readRewardTable(screen.printed).paysResource();
 }
 
-// A battle won: the reward table of a ship battle, or that of a planetary
-// battle paying something (a retreat from a planet shows the table too, all
-// nothing).
+// A battle won: a reward table showing a ship destroyed or surrendered, or
+// anything added (a retreat, the captain's or every opponent's, shows the
+// table with nothing added).
 bool wonBattle(const Screen& screen)
 {
-  static const std::regex combatExperience("Combat EXP: [-0-9.]+ -> [-0-9.]+\\(\\+0*[1-9][0-9]*");
-  if(screen.printed.find("Reward Name:") == std::string::npos)
-    return false;
-  return screen.printed.find("Frigate Kills: ") != std::string::npos || earnedResource(screen)
-    || std::regex_search(screen.printed, combatExperience);
+  return readRewardTable(screen.printed).showsWin();
+}
+
+bool wonShipBattle(const Screen& screen)
+{
+  RewardTable table = readRewardTable(screen.printed);
+  return table.afterShipBattle() && table.showsWin();
+}
+
+// The captain's bombs hit: "Autopilot has killed 4701.00 of Orison's
+// population." with more than nothing killed.
+bool bombHit(const Screen& screen)
+{
+  static const std::regex killed(std::string("(^|\n)") + CAPTAIN + " has killed ([0-9.]+) of [^\n]*'s population\\.");
+  for(auto found = std::sregex_iterator(screen.printed.begin(), screen.printed.end(), killed);
+      found != std::sregex_iterator(); ++found)
+    if(std::stod((*found)[2].str()) > 0)
+      return true;
+  return false;
 }
 
 // The evaluation list names at least one mission besides "0) Cancel".
@@ -79,13 +95,14 @@ std::vector<GoalDef> makeGoals()
   return {
     {"hail a planet", true, offered("Hail the planet"), offered("Ask for Information")},
     {goal::WIN_BATTLE, true, either(offered("Attack Targeted Ship"), offered("Attack Shield")), wonBattle},
-    {"win a ship battle", false, offered("Attack Targeted Ship"), printed("Frigate Kills: ")},
+    {goal::WIN_SHIP_BATTLE, true, offered("Attack Targeted Ship"), wonShipBattle},
     {goal::EARN, true, either(offered("Attack Targeted Ship"), offered("Station Emporium")),
       either(either(earnedResource, printed("Sale of ")), either(message(2013), message(2015)))},
     {"retreat from a battle", false, offered("Retreat"), printed("No rewards")},
-    {"bomb a planet", true, offered("Launch bombs"), offered("Fire all bombs")},
+    {"bomb a planet", true, offered("Launch bombs"), bombHit},
     {"trade at a station", true, offered("Station Emporium"), either(message(2007), printed("Sale of "))},
-    {"store goods at a station", true, offered("Move a non-ship item"), printed("'s Inventory:")},
+    {"store goods at a station", true, offered("Move a non-ship item"),
+      printed("successfully transfered to the station")},
     {"retrieve goods from storage", false, offered("Get an item from storage"),
       printed("successfully transfered to your ship")},
     {"buy a mining laser", false, both(printed("Mining Laser"), offered("Yes")), stored("Mining Laser")},

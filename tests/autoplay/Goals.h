@@ -29,6 +29,7 @@ inline constexpr const char* SAVE = "save the game";
 inline constexpr const char* CONTINUE = "continue the saved game";
 inline constexpr const char* EARN = "earn a resource";
 inline constexpr const char* WIN_BATTLE = "win a battle";
+inline constexpr const char* WIN_SHIP_BATTLE = "win a ship battle";
 }
 
 class GoalTracker {

@@ -5,8 +5,13 @@
 // resource earned any way at all (loot, a sale, a contract, ore) shows as
 // a count that went up between two readings of one game.
 
+#include <array>
 #include <map>
 #include <string>
+
+// The nine resources, as the game's screens name them.
+inline constexpr std::array<const char*, 9> RESOURCE_NAMES = {
+  "Xarn", "Rubies", "Diamonds", "Draconic", "Lithium", "Platinum", "Uranium", "Plutonium", "Nuclear Waste"};
 
 class ResourceLedger {
 public:

@@ -6,6 +6,7 @@
 #include "autoplay/SaveDump.h"
 #include "autoplay/Screen.h"
 #include "autoplay/ResourceLedger.h"
+#include "autoplay/RewardTable.h"
 #include "autoplay/ShipCondition.h"
 #include "autoplay/Strategy.h"
 #include "support/GameRun.h"
@@ -64,6 +65,7 @@ private:
   std::string atGameMenu(const Screen& screen, const ScreenKind* kind);
   std::string atInformation(const Screen& screen, const ScreenKind* kind);
   void afterSave(const Screen& screen);
+  void checkRewards(const Screen& screen);
   void endRun(const GameProcess& game);
   void keep(const Screen& screen, const std::string& answer);
   void note(const std::string& text);
@@ -152,6 +154,7 @@ bool Session::playRun()
     goals.observe(screen, result.turns);
     if(resources.read(screen.printed))
       goals.complete(goal::EARN);
+    checkRewards(screen);
     if(wait == GameProcess::Wait::Exited) {
       keep(screen, "<the game ended>");
       endRun(game);
@@ -269,14 +272,11 @@ std::string Session::atInformation(const Screen& screen, const ScreenKind* kind)
 void Session::afterSave(const Screen& screen)
 {
   saving = false;
+  goals.enable(goal::SAVE, result.turns);
   if(screen.printed.find(shippedMessage(2001)) != std::string::npos) {
-    note("saving is not available yet");
-    dumpAtSave.clear();
-    // Without a save there is nothing to continue: play on instead.
-    plan.clear();
+    fault("\"Save Game\" answered \"" + shippedMessage(2001) + "\" instead of saving");
     return;
   }
-  goals.enable(goal::SAVE, result.turns);
   SaveDump dump = dumpSave(folder.path() / "kdSave.sqlite");
   if(!dump.error.empty()) {
     fault("the save file cannot be read after saving: " + dump.error);
@@ -296,6 +296,16 @@ void Session::afterSave(const Screen& screen)
   }
   dumpAtSave = dump.text;
   goals.enable(goal::CONTINUE, result.turns);
+}
+
+
+
+void Session::checkRewards(const Screen& screen)
+{
+  // Every ship class that counts a kill carries Combat EXP for its victor.
+  RewardTable table = readRewardTable(screen.printed);
+  if(table.kills() > 0 && table.added["Combat EXP"] <= 0)
+    fault("the reward table counts " + std::to_string(table.kills()) + " ship(s) destroyed but adds no Combat EXP");
 }
 
 

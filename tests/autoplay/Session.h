@@ -11,6 +11,8 @@
 //     get back to the game menu (a dead end);
 //   - the information screens or the save file differ across a save and a
 //     continue;
+//   - "Save Game" answered that the feature is not available;
+//   - a reward table counted ships destroyed but added no Combat EXP;
 //   - a required goal was possible but never done (no battle won, no
 //     resource earned...).
 
@@ -40,7 +42,7 @@ struct SessionResult {
   double seconds = 0;
   std::vector<FuzzRun> runs;              // the replay: each start's seed and answers
   std::vector<std::string> unknownScreens; // screens no strategy knew (their options)
-  std::vector<std::string> notes;         // features met as not available, restarts
+  std::vector<std::string> notes;         // restarts
   std::string goals;                      // what was done
   std::string lastScreens;                // the last screens, for a fault's report
 };

@@ -19,7 +19,9 @@ void ShipCondition::read(const std::string& printed)
   // "X has done 8.00 damage to <captain>'s hull.", and the effects' and
   // piercing's "<captain> has suffered 1.20 damage to their hull ...".
   static const std::regex hit("(?:has done ([0-9.]+) damage to " + captain + "'s|^" + captain
-    + " has suffered ([0-9.]+) damage to their) (hull|armor)");
+    + " has suffered ([0-9.]+) damage to their) (hull|armor|shields)");
+  // "<ship>'s Shield Strength: 0.00% (0.00 / 125.00)" in the captain's status.
+  static const std::regex shieldLine("^(.*)Shield Strength:\\s+[-0-9.]+% \\(([-0-9.]+) / ");
   // "<ship>'s Hull Strength: 15.00% (21.00 / 140.00)" in battle,
   // "Hull Strength:\t\t\t15.00% (21.00 / 140.00)" in the information screens.
   static const std::regex hullLine("^(.*)Hull Strength:\\s+[-0-9.]+% \\(([-0-9.]+) / ([-0-9.]+)\\)");
@@ -38,7 +40,14 @@ void ShipCondition::read(const std::string& printed)
         hullHit = false;
       }
     }
+    else if(std::regex_search(line, found, shieldLine)) {
+      if(found[1].str().empty() || ownBlock)
+        shieldsUp = std::stod(found[2].str()) > 0;
+    }
     else if(std::regex_search(line, found, hit)) {
+      shieldsUp = found[3].str() == "shields";
+      if(shieldsUp)
+        continue;
       damaged = true;
       if(found[3].str() == "hull") {
         hullHit = true;
@@ -61,7 +70,7 @@ void ShipCondition::reset()
 bool ShipCondition::inDanger() const
 {
   if(maxHull > 0)
-    return hull < maxHull * RETREAT_SHARE;
+    return hull < maxHull * RETREAT_SHARE && !shieldsUp;
   return hullHit;
 }
 

@@ -16,8 +16,9 @@ public:
   // a reason to look for repairs, until the next hit.
   void acceptDamage() { damaged = false; }
 
-  // The hull is below the share at which the captain retreats, or, with no
-  // points known, it was hit since the last reset.
+  // The hull is below the share at which the captain retreats and the
+  // shields no longer cover it, or, with no points known, it was hit since
+  // the last reset.
   bool inDanger() const;
   // Armor or hull have been hit since the ship was last seen whole.
   bool isDamaged() const { return damaged; }
@@ -29,5 +30,6 @@ private:
   double hull = -1;
   double maxHull = -1;
   bool hullHit = false;
+  bool shieldsUp = true;  // the shields take the hits
   bool damaged = false;
 };

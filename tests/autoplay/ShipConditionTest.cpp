@@ -9,7 +9,7 @@ namespace {
 const char OWN_STATUS[] = "Autopilot's Status\nAutopilot's Ship: Osprey\nOsprey's Status: Green\n"
   "Osprey's Hull Strength: 100.00% (140.00 / 140.00)\n";
 const char ENEMY_STATUS[] = "Merik's Status\nMerik's Ship: Osprey\nOsprey's Status: Green\n"
-  "Osprey's Hull Strength: 10.00% (14.00 / 140.00)\n";
+  "Osprey's Shield Strength: 100.00% (125.00 / 125.00)\nOsprey's Hull Strength: 10.00% (14.00 / 140.00)\n";
 
 TEST(AutoplayShipCondition, TakesTheHullFromItsOwnStatusAndNotFromAnEnemyInTheSameShip)
 {
@@ -36,6 +36,23 @@ TEST(AutoplayShipCondition, HitsOnTheHullBringDangerBelowTheRetreatShare)
   condition.read("Player Ship Information:\nHull Strength:\t\t\t100.00% (140.00 / 140.00)\n");
   EXPECT_FALSE(condition.inDanger()) << "the information screen shows it repaired";
   EXPECT_FALSE(condition.isDamaged());
+}
+
+TEST(AutoplayShipCondition, ALowHullIsNoDangerWhileTheShieldsHold)
+{
+  ShipCondition condition;
+  condition.read("Autopilot's Status\nAutopilot's Ship: Osprey\nOsprey's Shield Strength: 100.00% (125.00 / 125.00)\n"
+    "Osprey's Hull Strength: 20.00% (28.00 / 140.00)\n");
+  EXPECT_FALSE(condition.inDanger()) << "a new battle: the shields are full";
+  condition.read("Merik has done 30.00 damage to Autopilot's shields.\n");
+  EXPECT_FALSE(condition.inDanger());
+  condition.read("Merik has done 5.00 damage to Autopilot's armor.\n");
+  EXPECT_TRUE(condition.inDanger()) << "the shields are down";
+  condition.read(ENEMY_STATUS);
+  EXPECT_TRUE(condition.inDanger()) << "an enemy's shields are not the captain's";
+  condition.read("Autopilot's Status\nAutopilot's Ship: Osprey\nOsprey's Shield Strength: 0.00% (0.00 / 125.00)\n"
+    "Osprey's Hull Strength: 20.00% (28.00 / 140.00)\n");
+  EXPECT_TRUE(condition.inDanger());
 }
 
 TEST(AutoplayShipCondition, ARepairPutOffLastsUntilTheNextHit)

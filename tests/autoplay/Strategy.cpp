@@ -15,11 +15,20 @@ const char MINE[] = "mine an asteroid";
 const char TAKE[] = "take a mission";
 const char TURN_IN[] = "turn in a mission";
 const char CLONE[] = "buy a clone";
-// Not a goal: the preference holds while the captain's ship is damaged.
+// Not goals: the preference holds while the captain's ship is damaged,
+// while goods to store wait in this station's storage (a purchase is kept
+// there) and while they are in his hold.
 const char DAMAGED[] = "ship damaged";
+const char FETCH_TO_STORE[] = "goods to store in this station's storage";
+const char HOLD_TO_STORE[] = "goods to store in the hold";
 
 // How much more a captain whose hull is being hit wants to retreat.
 constexpr double DANGER_RETREAT = 40;
+// Answers away from the game menu after which a captain gives up storing
+// goods on this visit (his hold may be full).
+constexpr int STORING_PATIENCE = 150;
+// How much less he cancels while goods to store are on his way.
+constexpr double STORING_CANCEL = 0.1;
 
 // Words of the options that leave a screen.
 // A retreat is not among them: the captain retreats when his hull is low.
@@ -30,7 +39,7 @@ std::vector<ScreenKind> makeKinds()
   return {
     {"game menu", "1) Show planets within 50LY", {
       {"Show planets", 3}, {"Show stations", 3}, {"Seach for ships", 2}, {"Ship Status", 1},
-      {"Seach for ships", 12, goal::WIN_BATTLE}, {"Show planets", 4, HAIL}, {"Show planets", 4, BOMB},
+      {"Seach for ships", 12, goal::WIN_SHIP_BATTLE}, {"Show planets", 4, HAIL}, {"Show planets", 4, BOMB},
       {"Show planets", 4, MINE}, {"Show stations", 4, TRADE}, {"Show stations", 4, STORE},
       {"Show stations", 4, RETRIEVE}, {"Show stations", 4, TAKE}, {"Show stations", 4, TURN_IN},
       {"Ship Status", 6, goal::INFO_SCREENS},
@@ -50,9 +59,13 @@ std::vector<ScreenKind> makeKinds()
     {"bombing", "2) Launch bombs", {{"Launch bombs", 10}, {"Retreat", 0.1}}},
     {"bomb mode", "1) Fire all bombs", {{"Fire all bombs", 4}}},
     {"vessel pick", "target this vessle", {}, 0.7},
+    // A bought ship comes without weapons, and no station fits them.
+    {"bought ship", "1) Use bought ship", {{"Store bought ship", 20}}},
     {"defense pick", "target this defense", {}, 0.7},
     {"enemy hail", "2) Answer the hail", {}},
-    {"surrender demand", "1) Tell them to go to hell", {{"go to hell", 3}}},
+    // A captain who accepts their terms may lose his ship, and a ship given
+    // up comes back from a clone without its weapons.
+    {"surrender demand", "1) Tell them to go to hell", {{"go to hell", 20}, {"Accept their terms", 0.05}}},
     {"enemy surrender", "prepare to be boarded", {{"prepare to be boarded", 3}}},
     {"ransom", "Pay the ransom?", {}, 0.5},
     {"move direction", "1) Up", {{"Return to menu", 2}}},
@@ -71,16 +84,19 @@ std::vector<ScreenKind> makeKinds()
       {"Station Emporium", 8, TRADE}, {"Station Emporium", 8, LASER}, {"Store an item", 8, STORE},
       {"Get an item from storage", 8, RETRIEVE}, {"Bounty Office", 5, TAKE}, {"Earth Alliance", 5, TAKE},
       {"Bounty Office", 5, TURN_IN}, {"Earth Alliance", 5, TURN_IN}, {"Repair Docks", 12, DAMAGED},
-      {"E-Med Facility", 3, CLONE}}},
+      {"E-Med Facility", 3, CLONE}, {"Get an item from storage", 20, FETCH_TO_STORE},
+      {"Store an item", 20, HOLD_TO_STORE}, {"Depart", 0.2, FETCH_TO_STORE}, {"Depart", 0.2, HOLD_TO_STORE}}},
     {"clone facility", "Return to station menu", {{"Grade C Clone", 4, CLONE}}},
     {"class tier", "9) Back to station menu", {{"Frigate", 3}, {"Destroyer", 8, LASER}}},
     {"market section", "3) Modules", {{"Weapons", 2}, {"Weapons", 8, LASER}}},
     {"weapon kind", "Back to market menu", {{"Lasers", 2}, {"Lasers", 8, LASER}}},
     {"purchase question", "Do you want to purchase", {{"Yes", 2}}},
-    {"buy or sell", "2) Sell", {{"Sell", 3, TRADE}, {"Buy", 3, LASER}}},
-    {"what to sell", "1) Weapons, equipment, or resources", {{"Weapons, equipment, or resources", 3}}},
+    {"buy or sell", "2) Sell", {{"Sell", 3, TRADE}, {"Buy", 3, LASER}, {"Buy", 3, STORE}}},
+    {"what to sell", "1) Weapons, equipment, or resources", {{"Weapons, equipment, or resources", 3},
+      {"Weapons, equipment, or resources", 20, FETCH_TO_STORE}}},
     {"transfer kind", "2) Move a non-ship item", {{"Move a non-ship item", 3}}},
-    {"item location", "1) Stored item is on station", {{"in your cargohold", 3, STORE}}},
+    {"item location", "1) Stored item is on station", {
+      {"in your cargohold", 3, STORE}, {"in your cargohold", 10, HOLD_TO_STORE}}},
     {"repair docks", "Access weapon spread system", {{"Repair", 3}, {"Repair Both", 10, DAMAGED}}},
     {"catalogue", "Please choose one of the following:", {{"Mining Laser", 20, LASER}}},
     {"bounty office", "Undertake a new bounty", {
@@ -129,6 +145,9 @@ int Strategy::roll(int lowest, int highest)
 std::string Strategy::answer(const Screen& screen, const ScreenKind* kind, const GoalTracker& goals,
   int staying, const std::vector<std::string>& avoid)
 {
+  // Every outing from the game menu starts without a fight.
+  if(staying == 0)
+    answersSinceHarm = 0;
   remember(screen);
   if(screen.prompt == Prompt::Text)
     return CAPTAIN;
@@ -149,7 +168,9 @@ std::string Strategy::answer(const Screen& screen, const ScreenKind* kind, const
   if(choices.empty())
     return answerNumber(screen);
   std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
-  return std::to_string(choices[pick(random)]->number);
+  const Option& picked = *choices[pick(random)];
+  lastPick = picked.text;
+  return std::to_string(picked.number);
 }
 
 
@@ -162,9 +183,7 @@ double Strategy::weightOf(const Option& option, const ScreenKind* kind, const Go
   double damping = 1;
   if(kind)
     for(const Preference& preference : kind->preferences) {
-      bool applies = preference.goal == nullptr
-        || (preference.goal == DAMAGED ? isDamaged : !goals.isDone(preference.goal));
-      if(!applies || option.text.find(preference.option) == std::string::npos)
+      if(!applies(preference.goal, goals, staying) || option.text.find(preference.option) == std::string::npos)
         continue;
       if(preference.weight >= 1)
         favour = std::max(favour, preference.weight);
@@ -172,13 +191,16 @@ double Strategy::weightOf(const Option& option, const ScreenKind* kind, const Go
         damping *= preference.weight;
     }
   double weight = favour * damping;
+  if(option.text == "Cancel" && (applies(FETCH_TO_STORE, goals, staying) || applies(HOLD_TO_STORE, goals, staying)))
+    weight *= STORING_CANCEL;
   for(const char* word : LEAVING_WORDS)
     if(option.text.find(word) != std::string::npos)
       weight *= 1 + staying / 20.0;
   if(option.text.find("Retreat") != std::string::npos) {
-    // A battle that goes on and on (a shield that regenerates faster than
-    // it is hit) is left in the end.
-    weight *= 1 + staying / 40.0;
+    // A battle the captain no longer does harm in is left soon, one that
+    // goes on and on (a shield that regenerates faster than it is hit) in
+    // the end.
+    weight *= 1 + staying / 150.0 + answersSinceHarm / 20.0;
     if(inDanger)
       weight *= DANGER_RETREAT;
   }
@@ -187,8 +209,45 @@ double Strategy::weightOf(const Option& option, const ScreenKind* kind, const Go
 
 
 
+bool Strategy::applies(const char* goal, const GoalTracker& goals, int staying) const
+{
+  if(goal == nullptr)
+    return true;
+  if(goal == DAMAGED)
+    return isDamaged;
+  bool storing = !goals.isDone(STORE) && staying < STORING_PATIENCE;
+  if(goal == FETCH_TO_STORE)
+    return storing && storedHere && !holdLoaded;
+  if(goal == HOLD_TO_STORE)
+    return storing && holdLoaded;
+  return !goals.isDone(goal);
+}
+
+
+
 void Strategy::remember(const Screen& screen)
 {
+  const std::string& text = screen.printed;
+  // "Autopilot has done 39.00 damage to ...", "... has destroyed ...",
+  // "... has killed ... population".
+  static const std::regex harm(std::string("(^|\n)") + CAPTAIN
+    + " has (done [0-9]*[1-9][0-9]*\\.|destroyed|killed [0-9]*[1-9])");
+  answersSinceHarm = std::regex_search(text, harm) ? 0 : answersSinceHarm + 1;
+  // What the captain knows of the goods he could store: a purchase waits
+  // in the station's storage until he leaves, goods taken from there are
+  // in his hold until a list of it shows nothing.
+  if(text.find("awaits you in this station's storage") != std::string::npos)
+    storedHere = true;
+  if(text.find("successfully transfered to your ship") != std::string::npos)
+    holdLoaded = true;
+  for(const char* nothingToFetch : {"You do not have anything stored on this station",
+         "There are no items to retrieve", "Undocking from", "Not enough space on ship",
+         "not have enough room in your ship cargohold"})
+    if(text.find(nothingToFetch) != std::string::npos)
+      storedHere = false;
+  if(text.find("Either no items found") != std::string::npos && lastPick.find("in your cargohold") != std::string::npos)
+    holdLoaded = false;
+
   // "Sir, we have 11 Kilometers left to move ..." on the move screens.
   static const std::regex left("we have ([0-9]+) Kilometers left");
   std::smatch found;

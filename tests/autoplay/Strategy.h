@@ -5,8 +5,10 @@
 // some of them only while a goal is open. An option without a preference has
 // weight 1, so a screen the table does not know, or an option added to one
 // it knows, is still played at random. A captain whose hull is being hit
-// prefers to retreat, and one whose ship is damaged looks for repairs. The longer the player stays away
-// from the game menu, the more it prefers the options that leave.
+// prefers to retreat, and one whose ship is damaged looks for repairs. One
+// who has goods to store takes a purchase from the storage into his hold and
+// stores it. The longer the player stays away from the game menu, the more
+// it prefers the options that leave.
 
 #include "autoplay/Goals.h"
 #include "autoplay/Screen.h"
@@ -56,6 +58,8 @@ public:
 
 private:
   double weightOf(const Option& option, const ScreenKind* kind, const GoalTracker& goals, int staying) const;
+  // Whether a preference kept for goal applies now.
+  bool applies(const char* goal, const GoalTracker& goals, int staying) const;
   std::string answerNumber(const Screen& screen);
   void remember(const Screen& screen);
 
@@ -63,4 +67,8 @@ private:
   bool inDanger = false;
   bool isDamaged = false;
   int kilometersLeft = 0;  // what the last move screen said the engines have left
+  bool storedHere = false; // a purchase waits in this station's storage
+  bool holdLoaded = false; // goods were taken into the hold
+  std::string lastPick;    // the text of the option last picked
+  int answersSinceHarm = 0; // screens since the captain last did harm in a fight
 };
