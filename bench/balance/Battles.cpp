@@ -108,9 +108,9 @@ BattleResult fight(Driver& game, const Policy& policy)
   result.paid = game.takeRewards();
   if(game.ended())
     result.outcome = Outcome::Lost;
-  else if(!result.paid.empty() || !retreating)
-    result.outcome = Outcome::Won;   // an opponent that fled leaves the captain the field
-  else
+  else if(retreating)
     result.outcome = Outcome::Retreated;
+  else
+    result.outcome = Outcome::Won;   // an opponent that fled leaves the captain the field too
   return result;
 }

@@ -74,7 +74,8 @@ bool travelTo(Driver& game, const std::string& planet)
   throw std::runtime_error("the planet list never offered " + planet);
 }
 
-// Docks at the first station of the list and repairs armor and hull.
+// Docks at the first station of the list and repairs what the captain can
+// pay for: armor and hull together, else the hull, else the armor.
 void repairAtStation(Driver& game)
 {
   for(int trip = 0; trip < 20 && !game.ended(); ++trip) {
@@ -90,16 +91,18 @@ void repairAtStation(Driver& game)
     }
     if(!game.screen().shows("10) Depart"))
       continue;
-    game.choose("Repair Docks");
-    if(game.screen().offers("Repair Both"))
-      game.choose("Repair Both");
-    while(!game.screen().shows("10) Depart")) {
-      if(game.screen().offers("Back"))
-        game.choose("Back");
-      else if(game.screen().offers("Return"))
-        game.choose("Return");
-      else
-        game.answer(game.screen().prompt == Prompt::YesNo ? "y" : "");
+    for(const char* repair : {"Repair Both", "Repair Hull", "Repair Armor"}) {
+      game.choose("Repair Docks");
+      while(!game.screen().shows("10) Depart")) {
+        if(game.screen().offers(repair)) {
+          game.choose(repair);
+          repair = "Back to station menu";  // once
+        }
+        else if(game.screen().offers("Back to station menu"))
+          game.choose("Back to station menu");
+        else
+          game.answer(game.screen().prompt == Prompt::YesNo ? "y" : "");
+      }
     }
     game.choose("Depart");
     settle(game);
