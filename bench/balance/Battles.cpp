@@ -103,7 +103,7 @@ BattleResult fight(Driver& game, const Policy& policy)
     else if(screen.shows("prepare to be boarded"))
       game.choose("prepare to be boarded");   // take an opponent's surrender
     else
-      game.answer(screen.prompt == Prompt::YesNo ? "n" : "");  // a pause, or a notice
+      game.carryOn(false);  // a pause, or a notice
   }
   result.paid = game.takeRewards();
   if(game.ended())

@@ -55,6 +55,18 @@ void Driver::choose(const std::string& words)
 
 
 
+void Driver::carryOn(bool yes)
+{
+  if(current.prompt == Prompt::YesNo)
+    answer(yes ? "y" : "n");
+  else if(current.current.find_first_not_of(" \r\n") == std::string::npos)
+    answer("");
+  else
+    throw std::runtime_error("a question the trials do not know:\n" + current.current);
+}
+
+
+
 void Driver::newGame(const Start& start)
 {
   choose("New Game");
@@ -95,7 +107,7 @@ void Driver::read()
   std::string printed;
   GameProcess::Wait wait = game.readScreen(printed, SCREEN_SECONDS);
   if(wait == GameProcess::Wait::TimedOut)
-    throw std::runtime_error("no question within the time");
+    throw std::runtime_error("no question within the time after:\n" + current.current);
   gameEnded = wait == GameProcess::Wait::Exited;
   current = parseScreen(printed);
   condition.read(printed);

@@ -36,6 +36,10 @@ public:
   // Picks the option whose text contains words (std::runtime_error when no
   // option does).
   void choose(const std::string& words);
+  // Goes on past a pause ("Press Enter") or a yes/no question (answered
+  // with yes); a question for a number is not one the trials know
+  // (std::runtime_error).
+  void carryOn(bool yes);
   // "1) New Game", the captain's name and the four picks, up to the game menu.
   void newGame(const Start& start);
   bool atGameMenu() const;

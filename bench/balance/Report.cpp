@@ -184,7 +184,7 @@ void printReport(std::ostream& out, const std::vector<TrialLine>& lines)
   int errors = 0;
   for(const TrialLine& line : lines)
     if(!line.error.empty()) {
-      if(errors++ < 5)
+      if(errors++ < 3)
         out << "not finished: " << line.kind << " seed " << line.seed << ": " << line.error << "\n";
     }
   out << lines.size() << " trials, " << errors << " not finished\n";

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
 #include <stdexcept>
@@ -13,11 +14,22 @@ constexpr int SEARCHES = 60;
 // Openings of the planet list before the planet counts as out of reach.
 constexpr int LIST_OPENINGS = 600;
 
-// Answers pauses and notices until the game menu or a battle shows.
-void settle(Driver& game)
+// Answers pauses and notices until the game menu, a battle or a screen
+// showing mark ("" for none) shows.
+void settle(Driver& game, const std::string& mark = "")
 {
-  while(!game.ended() && !game.atGameMenu() && !inBattle(game.screen()))
-    game.answer(game.screen().prompt == Prompt::YesNo ? "n" : "");
+  while(!game.ended() && !game.atGameMenu() && !inBattle(game.screen())
+    && (mark.empty() || !game.screen().shows(mark)))
+    game.carryOn(false);
+}
+
+// Retreats from a ship met on the way until a retreat roll succeeds (or the
+// captain is destroyed).
+void flee(Driver& game)
+{
+  Policy fleeing;
+  fleeing.flee = true;
+  fight(game, fleeing);
 }
 
 struct PlanetRow {
@@ -64,11 +76,8 @@ bool travelTo(Driver& game, const std::string& planet)
     if(game.screen().shows("1) Hail the planet"))
       return true;
     settle(game);
-    if(inBattle(game.screen())) {
-      Policy flee;
-      flee.flee = true;
-      fight(game, flee);
-    }
+    if(inBattle(game.screen()))
+      flee(game);
     return false;
   }
   throw std::runtime_error("the planet list never offered " + planet);
@@ -82,11 +91,9 @@ void repairAtStation(Driver& game)
     game.choose("Show stations");
     game.answer("1");
     game.answer("y");
-    settle(game);
+    settle(game, "10) Depart");
     if(inBattle(game.screen())) {
-      Policy flee;
-      flee.flee = true;
-      fight(game, flee);
+      flee(game);
       continue;
     }
     if(!game.screen().shows("10) Depart"))
@@ -101,7 +108,7 @@ void repairAtStation(Driver& game)
         else if(game.screen().offers("Back to station menu"))
           game.choose("Back to station menu");
         else
-          game.answer(game.screen().prompt == Prompt::YesNo ? "y" : "");
+          game.carryOn(true);
       }
     }
     game.choose("Depart");
@@ -110,9 +117,11 @@ void repairAtStation(Driver& game)
   }
 }
 
+// A trial that could not finish, its reason on one line.
 TrialLine failed(TrialLine line, const std::exception& error)
 {
   line.error = error.what();
+  std::replace(line.error.begin(), line.error.end(), '\n', '|');
   return line;
 }
 }
@@ -208,7 +217,7 @@ std::string toText(const TrialLine& line)
        << line.result.hullLow << ' ' << line.attempts << ' ' << line.result.paid.size();
   for(const auto& [name, amount] : line.result.paid)
     text << " \"" << name << "\" " << amount;
-  text << " \"" << line.error << "\"";
+  text << ' ' << std::quoted(line.error);
   return text.str();
 }
 
