@@ -5,11 +5,12 @@
 //
 // The universe is made once from the seed in a scratch folder holding
 // copies of build/kdDatabase.sqlite and build/kdSave.sqlite; then each run
-// gathers and writes the whole save, and reads it back into fresh records.
-// What the game prints goes nowhere.
+// gathers and writes the whole save, and reads it back into fresh records,
+// first through the kept connection to the reference file, then opening it
+// for every read. What the game prints goes nowhere.
 
 #include "BenchFolder.h"
-#include "platform/Clock.h"
+#include "ReadModes.h"
 #include "platform/Random.h"
 #include "saves/SaveGather.h"
 #include "saves/SaveLoader.h"
@@ -44,27 +45,28 @@ int main(int argc, char** argv)
 
   bool ok = true;
   std::size_t rowCount = 0;
-  std::int64_t saving = 0;
-  std::int64_t loading = 0;
-  for(int run = 0; run < runs && ok; ++run) {
-    std::int64_t start = tickMs();
-    SaveRows rows = gatherSaveRows(game.player, game.world);
-    ok = writeSaveRows(rows);
-    saving += tickMs() - start;
-    // The sixteen flags are made by the writer.
-    rowCount = 16;
-    forEachTable(rows, [&rowCount](const auto&, const auto& list) { rowCount += list.size(); });
-
-    start = tickMs();
-    LoadedGame loaded;
-    ok = ok && loadSaveInto(loaded);
-    loading += tickMs() - start;
+  double savingMs[2], loadingMs[2];
+  // The kept connection first, as in the universe benchmark.
+  for(int m : {1, 0}) {
+    savingMs[m] = timePerRun(READ_MODES[m], runs, [&] {
+      SaveRows rows = gatherSaveRows(game.player, game.world);
+      ok = writeSaveRows(rows) && ok;
+      // The sixteen flags are made by the writer.
+      rowCount = 16;
+      forEachTable(rows, [&rowCount](const auto&, const auto& list) { rowCount += list.size(); });
+    });
+    loadingMs[m] = timePerRun(READ_MODES[m], runs, [&ok] {
+      LoadedGame loaded;
+      ok = loadSaveInto(loaded) && ok;
+    });
   }
   std::cout.rdbuf(console);
 
-  std::printf("save: %.1f ms, load: %.1f ms per run (%d runs, seed %u)\n", static_cast<double>(saving) / runs,
-    static_cast<double>(loading) / runs, runs, seed);
-  std::printf("  %zu planets, %zu rows%s\n", game.world.planets.size(), rowCount, ok ? "" : ", FAILED");
+  std::printf("saved game, seed %u, fastest of %d runs: %zu planets, %zu rows%s\n", seed, runs,
+    game.world.planets.size(), rowCount, ok ? "" : ", FAILED");
+  printHeading();
+  printLine("save", savingMs);
+  printLine("load", loadingMs);
   fs::current_path(fs::temp_directory_path());
   fs::remove_all(folder);
   return ok ? 0 : 1;

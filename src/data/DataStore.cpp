@@ -64,19 +64,26 @@ int leadingNumber(const std::string& text)
 
 void DataStore::loadTable(int number, const std::string& table, const std::string& kind)
 {
+  loadTableFrom(gDatabase, number, table, kind);
+}
+
+
+
+void DataStore::loadTableFrom(Database& database, int number, const std::string& table, const std::string& kind)
+{
   bool failed = false;
-  gDatabase.openReferenceDatabase(failed);
-  for(const TableReader& reader : TABLES)
-    if(table == reader.name) {
-      gDatabase.setTableName(reader.table);
-      gDatabase.buildSelectQuery(number, kind);
-      reader.load(gDatabase, *this, failed);
-      // A mission load always leaves a row, blank when the number has none.
-      if(table == "Mission_Data" && missionRows.empty())
-        missionRows.emplace_back();
-      break;
-    }
-  gDatabase.close(failed);
+  database.readReference(failed, [&](bool& readFailed) {
+    for(const TableReader& reader : TABLES)
+      if(table == reader.name) {
+        database.setTableName(reader.table);
+        database.buildSelectQuery(number, kind);
+        reader.load(database, *this, readFailed);
+        // A mission load always leaves a row, blank when the number has none.
+        if(table == "Mission_Data" && missionRows.empty())
+          missionRows.emplace_back();
+        break;
+      }
+  });
   bDbError = failed;
 }
 

@@ -2,8 +2,10 @@
 
 // DataStore: a module's reader of the reference database. Each module that
 // reads reference rows has its own store, so one module's reads never disturb
-// another's. Nothing is cached: every loadTable opens the reference file, runs
-// one query, copies the rows here and closes the file again.
+// another's. Nothing is cached: every loadTable runs one query on the
+// reference file as it is at that moment and copies the rows here (the
+// connection to the file is kept between reads while the file stays the
+// same, see Database::readReference).
 //
 // After loadTable(id, table, "select from") element 0 of that table's list is
 // the row asked for. When no row was found every accessor gives a blank value
@@ -14,6 +16,8 @@
 #include <string>
 #include <vector>
 
+class Database;
+
 class DataStore {
 public:
   // Loads row `number` (0: the first row of the whole table; Planet_Names:
@@ -23,6 +27,8 @@ public:
   // Resource_Data in its two layouts). Any other name loads nothing.
   // bDbError tells afterwards whether any step failed.
   void loadTable(int number, const std::string& table, const std::string& kind);
+  // The same read through another Database than the game's gDatabase.
+  void loadTableFrom(Database& database, int number, const std::string& table, const std::string& kind);
 
   std::string getShipName() const { return first(shipRows).Name; }
   std::string getShipDescription() const { return first(shipRows).Description; }

@@ -124,8 +124,10 @@ bool readColumn(sqlite3_stmt* statement, const Column<Row>& column, Row& row)
 
 Database::~Database()
 {
-  sqlite3_finalize(statement);
+  if(!keepingStatements)
+    sqlite3_finalize(statement);
   sqlite3_finalize(countStatement);
+  finalizeKeptStatements();
   sqlite3_close_v2(connection);
 }
 
@@ -149,6 +151,7 @@ void Database::open(const char* file, int flags, bool& failed)
 {
   // An open replaces the connection, so the old one is closed first rather
   // than leaked; a failed open leaves no connection behind.
+  dropKeptConnection();
   if(connection)
     close(failed);
   if(sqlite3_open_v2(file, &connection, flags, nullptr) != SQLITE_OK) {
@@ -165,6 +168,8 @@ void Database::close(bool& failed)
 {
   if(!connection)
     return;
+  finalizeKeptStatements();
+  connectionKept = false;
   if(sqlite3_close(connection) != SQLITE_OK) {
     failed = true;
     report("SQL Code 3", errorMessage(), __LINE__);
@@ -177,12 +182,78 @@ void Database::close(bool& failed)
 
 void Database::buildSelectQuery(int id, const std::string& kind)
 {
-  if(kind == "select from" && id > 0)
+  if(kind == "select from" && id > 0) {
     query = "Select * From " + tableName + " Where ID = " + std::to_string(id);
+    keptText = "Select * From " + tableName + " Where ID = ?";
+  }
   else if(kind == "select from" && id == 0)
-    query = "Select * From " + tableName;
+    query = keptText = "Select * From " + tableName;
   else
     query.clear();
+  queryNumber = id;
+}
+
+
+
+void Database::setReferenceReads(ReferenceReads how)
+{
+  referenceReads = how;
+  dropKeptConnection();
+}
+
+
+
+void Database::readReference(bool& failed, const std::function<void(bool&)>& read)
+{
+  bool keeping = referenceReads == ReferenceReads::KeptConnection;
+  keepingStatements = keeping;
+  FileIdentity identity;
+  bool identified = readFileIdentity(REFERENCE_FILE, identity);
+  if(connectionKept && identified && identity == keptIdentity) {
+    bool keptFailed = false;
+    quiet = true;
+    read(keptFailed);
+    quiet = false;
+    if(!keptFailed) {
+      keepingStatements = false;
+      return;
+    }
+  }
+  // Opened as for this read alone; the identity was taken before the open,
+  // so a file replaced in between shows as changed at the next read.
+  dropKeptConnection();
+  bool readFailed = false;
+  openReferenceDatabase(readFailed);
+  read(readFailed);
+  if(keeping && identified && !readFailed && connection) {
+    connectionKept = true;
+    keptIdentity = identity;
+  }
+  else
+    close(readFailed);
+  keepingStatements = false;
+  failed = failed || readFailed;
+}
+
+
+
+void Database::finalizeKeptStatements()
+{
+  for(auto& [text, kept] : keptStatements)
+    sqlite3_finalize(kept);
+  keptStatements.clear();
+}
+
+
+
+void Database::dropKeptConnection()
+{
+  if(!connectionKept)
+    return;
+  finalizeKeptStatements();
+  sqlite3_close_v2(connection);
+  connection = nullptr;
+  connectionKept = false;
 }
 
 
@@ -230,6 +301,30 @@ void Database::finalizeStatement(sqlite3_stmt*& stmt, bool& failed)
     return;
   int result = sqlite3_finalize(stmt);
   stmt = nullptr;
+  reportEndOfStatement(result, failed);
+}
+
+
+
+void Database::endQuery(bool& failed)
+{
+  if(!keepingStatements) {
+    finalizeStatement(statement, failed);
+    return;
+  }
+  if(!statement)
+    return;
+  int result = sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  statement = nullptr;
+  reportEndOfStatement(result, failed);
+}
+
+
+
+void Database::reportEndOfStatement(int result, bool& failed)
+{
+  // Both give the result of the statement's last step when that failed.
   if(result != SQLITE_OK) {
     failed = true;
     report("SQL Code 3", errorMessage(), __LINE__);
@@ -261,7 +356,7 @@ void Database::readFirstRow(bool& failed, std::vector<Row>& rows, const Column<R
         report("SQL Code 6", "Data returned equals NULL", __LINE__);
       }
   }
-  finalizeStatement(statement, failed);
+  endQuery(failed);
 }
 
 
@@ -293,7 +388,7 @@ void Database::readFirstText(bool& failed, std::vector<std::string>& rows, bool 
       report("SQL Code 6", "Data returned equals NULL", __LINE__);
     }
   }
-  finalizeStatement(statement, failed);
+  endQuery(failed);
 }
 
 
@@ -307,13 +402,40 @@ bool Database::prepareQuery(bool& failed)
     report("SQL Code 8", "No row queried", __LINE__);
     return false;
   }
-  if(sqlite3_prepare_v2(connection, query.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+  int result = keepingStatements ? takeKeptStatement()
+                                 : sqlite3_prepare_v2(connection, query.c_str(), -1, &statement, nullptr);
+  if(result != SQLITE_OK) {
     failed = true;
     report("SQL Code 3", errorMessage(), __LINE__);
-    finalizeStatement(statement, failed);
+    if(!keepingStatements)
+      finalizeStatement(statement, failed);
     return false;
   }
   return true;
+}
+
+
+
+int Database::takeKeptStatement()
+{
+  statement = nullptr;
+  auto found = keptStatements.find(keptText);
+  if(found == keptStatements.end()) {
+    sqlite3_stmt* prepared = nullptr;
+    int result = sqlite3_prepare_v2(connection, keptText.c_str(), -1, &prepared, nullptr);
+    if(result != SQLITE_OK) {
+      sqlite3_finalize(prepared);
+      return result;
+    }
+    found = keptStatements.emplace(keptText, prepared).first;
+  }
+  if(queryNumber > 0) {
+    int result = sqlite3_bind_int(found->second, 1, queryNumber);
+    if(result != SQLITE_OK)
+      return result;
+  }
+  statement = found->second;
+  return SQLITE_OK;
 }
 
 
@@ -359,13 +481,17 @@ void Database::readPlanetNames(bool& failed)
       report("SQL Code 6", "Data returned equals NULL", __LINE__);
     }
   }
-  finalizeStatement(statement, failed);
+  endQuery(failed);
 }
 
 
 
 void Database::report(const std::string& code, const std::string& description, int line)
 {
+  // A read on the kept connection reports nothing: a failure there is read
+  // again on a fresh connection, whose reports are the read's.
+  if(quiet)
+    return;
   static const std::string locationPrefix = "File: " + sourceFileName() + "  Line: ";
   static const std::string timestamp = buildTimestamp();
   logBug(code, description, locationPrefix + std::to_string(line), timestamp, LOG_FILE);

@@ -14,7 +14,10 @@
 // creating it, so a missing file is an error and never a new empty file.
 
 #include "data/ReferenceRows.h"
+#include "platform/FileIdentity.h"
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,21 @@ public:
   void openSaveDatabase(bool& failed);
   void close(bool& failed);
   bool isOpen() const { return connection != nullptr; }
+
+  // How readReference reaches the reference file: through one connection
+  // kept open from read to read (the game's way), or by opening and closing
+  // the file for every read (the plain way, the measure of the first).
+  enum class ReferenceReads { KeptConnection, OpenPerRead };
+  void setReferenceReads(ReferenceReads how);
+
+  // Runs one reference read (read: set the table, build the query, run a
+  // reader and its copier) and gives what opening the reference file for
+  // this read alone, reading and closing it again would give: the same rows,
+  // the same flag and the same reports. A kept connection serves the read
+  // only while the file shows the identity it had when it was opened, with
+  // one statement per query kept prepared and reset after each read; any
+  // failure on it is read again on a fresh connection, which alone reports.
+  void readReference(bool& failed, const std::function<void(bool&)>& read);
 
   void setTableName(const std::string& name) { tableName = name; }
   // Builds query: "Select * From T Where ID = id" for id > 0, the whole table
@@ -103,9 +121,19 @@ private:
   void readFirstText(bool& failed, std::vector<std::string>& rows, bool isMessage);
 
   void open(const char* file, int flags, bool& failed);
-  // Prepares query into statement; false (with a report) when there is no
-  // query or it does not prepare.
+  // Prepares query into statement (on the kept connection: takes the kept
+  // statement of its text with the number bound); false (with a report) when
+  // there is no query or it does not prepare.
   bool prepareQuery(bool& failed);
+  int takeKeptStatement();
+  // Finalizes statement, or on the kept connection resets it for the next
+  // read; reports a failure of the last step as finalizing would.
+  void endQuery(bool& failed);
+  void reportEndOfStatement(int result, bool& failed);
+  // Finalizes the kept statements and closes the kept connection, quietly:
+  // a connection opened for one read would already be closed.
+  void dropKeptConnection();
+  void finalizeKeptStatements();
 
 private:
   sqlite3* connection = nullptr;
@@ -115,6 +143,18 @@ private:
   std::string countQuery;
   std::string tableName;
   int lastStepResult = 0;
+
+  // The kept connection: the query text with "?" for the number, the number
+  // bound to it, the statements kept per text and the identity of the file
+  // when the connection was opened.
+  ReferenceReads referenceReads = ReferenceReads::KeptConnection;
+  std::string keptText;
+  int queryNumber = 0;
+  bool keepingStatements = false;
+  bool connectionKept = false;
+  bool quiet = false;
+  std::map<std::string, sqlite3_stmt*> keptStatements;
+  FileIdentity keptIdentity;
 
   std::vector<ShipDataRow> shipRows;
   std::vector<WeaponDataRow> weaponRows;
