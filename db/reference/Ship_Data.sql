@@ -6,12 +6,16 @@
 -- MCSpace (cargo hold), TLevel, then the price in Xarn, Rubies, Diamonds,
 -- Draconic, Uranium and Plutonium.
 
--- Frigates: every new captain starts in one of these five.
-INSERT INTO Ship_Data VALUES (1, 'Arcon', 'An Earth Alliance patrol frigate, cheap to run and forgiving to a new captain: one laser bank, one missile turret and one bomb hold.', 'Frigate', 90.0, 110.0, 140.0, 3, 1, 1, 0, 0, 1, 12, 180.0, 70.0, 1, 800, 240, 200, 240, 65, 40);
-INSERT INTO Ship_Data VALUES (2, 'Osprey', 'A fast Earth Alliance scout frigate. Two laser banks and strong shields make up for its thin armor.', 'Frigate', 125.0, 105.0, 140.0, 4, 2, 1, 0, 0, 1, 16, 200.0, 75.0, 1, 920, 275, 230, 275, 75, 45);
-INSERT INTO Ship_Data VALUES (3, 'Rifter', 'A Prokl Unity raider frigate built around twin missile turrets, with a hull patched to last.', 'Frigate', 100.0, 135.0, 200.0, 4, 1, 2, 0, 0, 1, 14, 215.0, 85.0, 1, 1040, 310, 260, 310, 85, 50);
-INSERT INTO Ship_Data VALUES (4, 'Incurses', 'A Visar Collectorate escort frigate, slow but heavily armored for its size.', 'Frigate', 105.0, 200.0, 180.0, 5, 2, 2, 0, 0, 1, 11, 235.0, 90.0, 1, 1160, 350, 290, 350, 95, 60);
-INSERT INTO Ship_Data VALUES (5, 'Morgul', 'A Groz Hermiteag gunboat with the heaviest hull of its class and two of every weapon bank.', 'Frigate', 135.0, 180.0, 260.0, 6, 2, 2, 0, 0, 2, 13, 250.0, 100.0, 1, 1280, 385, 320, 385, 100, 65);
+-- Frigates: every new captain starts in one of these five, and a private's
+-- opponents and their escorts fly them too, armed with a weapon or two per
+-- bank. A captain starts with one laser, one missile and one bomb and never
+-- fits more, so a starting frigate has one bank of each: more banks would
+-- only arm his opponents.
+INSERT INTO Ship_Data VALUES (1, 'Arcon', 'An Earth Alliance patrol frigate, the cheapest of its class and without a weak side: middling shields, armor and hull that win a new captain''s fights about as often as any frigate does. One laser bank, one missile turret and one bomb hold.', 'Frigate', 110.0, 150.0, 210.0, 3, 1, 1, 0, 0, 1, 12, 180.0, 70.0, 1, 800, 240, 200, 240, 65, 40);
+INSERT INTO Ship_Data VALUES (2, 'Osprey', 'A fast Earth Alliance scout frigate: the quickest of its class, it fires first in every round, and its shields, the strongest of any frigate, take the first hits and charge back after each battle. Its armor is the thinnest. One laser bank, one missile turret and one bomb hold.', 'Frigate', 160.0, 120.0, 180.0, 3, 1, 1, 0, 0, 1, 16, 200.0, 75.0, 1, 920, 275, 230, 275, 75, 45);
+INSERT INTO Ship_Data VALUES (3, 'Rifter', 'A Prokl Unity raider frigate with a hull patched to last, the second deepest of its class, and a roomy cargo hold. One laser bank, one missile turret and one bomb hold.', 'Frigate', 120.0, 140.0, 220.0, 3, 1, 1, 0, 0, 1, 14, 215.0, 85.0, 1, 1040, 310, 260, 310, 85, 50);
+INSERT INTO Ship_Data VALUES (4, 'Incurses', 'A Visar Collectorate escort frigate, the slowest of its class but with its heaviest armor. One laser bank, one missile turret and one bomb hold.', 'Frigate', 110.0, 210.0, 170.0, 3, 1, 1, 0, 0, 1, 11, 235.0, 90.0, 1, 1160, 350, 290, 350, 95, 60);
+INSERT INTO Ship_Data VALUES (5, 'Morgul', 'A Groz Hermiteag gunboat with the heaviest hull of its class and the largest cargo hold: the toughest frigate against escorts and planetary defenses, and the dearest. One laser bank, one missile turret and one bomb hold.', 'Frigate', 135.0, 180.0, 240.0, 3, 1, 1, 0, 0, 1, 13, 250.0, 100.0, 1, 1280, 385, 320, 385, 100, 65);
 
 -- Destroyers
 INSERT INTO Ship_Data VALUES (6, 'Kestrel', 'The Earth Alliance line destroyer: balanced, dependable and easy to refit.', 'Destroyer', 210.0, 260.0, 330.0, 5, 2, 2, 0, 0, 1, 14, 500.0, 160.0, 2, 3600, 1080, 900, 1080, 290, 180);

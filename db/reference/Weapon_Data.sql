@@ -118,10 +118,10 @@ INSERT INTO Weapon_Data VALUES (101, 'Doomsday Sovereign', 'A Juslorth Empire ti
 -- Bombs are only dropped on a planet's population, so they carry no damage type.
 -- A starting bomb kills some 36 million a turn, so a small colony falls in a
 -- handful of turns and a large one in tens.
-INSERT INTO Weapon_Data VALUES (102, 'Destructor', 'A blunt Earth Alliance fission bomb, the cheapest way to break a colony.', 40.0, 80.0, 6000.0, 0, 0, 0, 0, 1, 'Frigate', 6.0, 0, 0.0, 100, 30, 20, 25, 15, 0, 0, 0, 0, 'null');
-INSERT INTO Weapon_Data VALUES (103, 'Neopryte', 'A Juslorth chemical bomb that spreads through a city''s air.', 44.0, 88.0, 7200.0, 0, 0, 0, 0, 1, 'Frigate', 6.3, 0, 0.0, 110, 35, 20, 30, 15, 0, 0, 0, 0, 'null');
-INSERT INTO Weapon_Data VALUES (104, 'Lite Gettysburg', 'A light version of the Gettysburg fusion bomb.', 48.0, 96.0, 8800.0, 0, 0, 0, 0, 1, 'Frigate', 6.6, 0, 0.0, 125, 35, 25, 30, 20, 0, 0, 0, 0, 'null');
-INSERT INTO Weapon_Data VALUES (105, 'Nako Advanced', 'A Groz penetrator bomb that bursts deep underground.', 52.0, 104.0, 10400.0, 0, 0, 0, 0, 1, 'Frigate', 6.9, 0, 0.0, 135, 40, 25, 35, 20, 0, 0, 0, 0, 'null');
+INSERT INTO Weapon_Data VALUES (102, 'Destructor', 'A blunt Earth Alliance fission bomb, the cheapest way to break a colony.', 40.0, 80.0, 24000.0, 0, 0, 0, 0, 1, 'Frigate', 6.0, 0, 0.0, 100, 30, 20, 25, 15, 0, 0, 0, 0, 'null');
+INSERT INTO Weapon_Data VALUES (103, 'Neopryte', 'A Juslorth chemical bomb that spreads through a city''s air.', 44.0, 88.0, 30000.0, 0, 0, 0, 0, 1, 'Frigate', 6.3, 0, 0.0, 110, 35, 20, 30, 15, 0, 0, 0, 0, 'null');
+INSERT INTO Weapon_Data VALUES (104, 'Lite Gettysburg', 'A light version of the Gettysburg fusion bomb.', 48.0, 96.0, 38000.0, 0, 0, 0, 0, 1, 'Frigate', 6.6, 0, 0.0, 125, 35, 25, 30, 20, 0, 0, 0, 0, 'null');
+INSERT INTO Weapon_Data VALUES (105, 'Nako Advanced', 'A Groz penetrator bomb that bursts deep underground.', 52.0, 104.0, 48000.0, 0, 0, 0, 0, 1, 'Frigate', 6.9, 0, 0.0, 135, 40, 25, 35, 20, 0, 0, 0, 0, 'null');
 INSERT INTO Weapon_Data VALUES (106, 'Gettysburg', 'The Gettysburg fusion bomb of the destroyer lines.', 90.0, 170.0, 14000.0, 0, 0, 0, 0, 2, 'Destroyer', 12.0, 0, 0.0, 385, 115, 75, 95, 60, 20, 0, 0, 0, 'null');
 INSERT INTO Weapon_Data VALUES (107, 'Destructor Mk II', 'A heavier Destructor with a boosted yield.', 99.0, 187.0, 15750.0, 0, 0, 0, 0, 2, 'Destroyer', 12.6, 0, 0.0, 430, 130, 85, 110, 65, 20, 0, 0, 0, 'null');
 INSERT INTO Weapon_Data VALUES (108, 'Neopryte Heavy', 'A heavy Neopryte load for a destroyer bomb hold.', 108.0, 204.0, 17500.0, 0, 0, 0, 0, 2, 'Destroyer', 13.2, 0, 0.0, 475, 145, 95, 120, 70, 25, 0, 0, 0, 'null');

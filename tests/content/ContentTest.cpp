@@ -152,6 +152,11 @@ std::vector<ContentCase> fixedCases()
     // 480 million; a bomb adds (7850 to 16450) x weight / 2 to its roll.
     {"a starting bomb needs more than 20 turns, on average, to empty a small planet",
       "SELECT ID, Weight FROM Weapon_Data WHERE ID BETWEEN 102 AND 105 AND 20 * (12150 * Weight / 2) < 482000000"},
+    // The largest planet of a universe holds some 50 billion; the heaviest
+    // starting bomb must empty it within 300 turns of bombing on average.
+    {"the heaviest starting bomb needs more than 300 turns, on average, to empty a universe's largest planet",
+      "SELECT MAX(Weight) FROM Weapon_Data WHERE ID BETWEEN 102 AND 105 HAVING 300 * (12150 * MAX(Weight) / 2)"
+      " < 50000000000"},
     {"a mining laser lies outside 6-30 (only the last starting laser and lasers can mine)",
       "SELECT ID FROM Weapon_Data WHERE (MiningCycleLength <> 0 OR OrePerCycle <> 0) AND ID NOT BETWEEN 6 AND 30"},
     // Nothing fits a bought weapon to a ship, so a captain can mine only if
@@ -183,6 +188,17 @@ std::vector<ContentCase> fixedCases()
       " WHERE ID <= 18 OR ID BETWEEN 101 AND 118)"
       " SELECT a.ID, b.ID FROM e a JOIN e b ON b.kind = a.kind AND b.tier > a.tier"
       " WHERE b.MaxStrength <= a.MaxStrength OR b.TLevel <= a.TLevel"},
+    // A planetary battle has no end while a shield regenerates what the
+    // captain's volley takes off it, and a captain flies his starting
+    // weapons for good: the weakest starting laser and missile, fired
+    // together, must outdo every shield's regeneration on average.
+    {"a planetary shield regenerates as much as the weakest starting volley takes off it on average",
+      "WITH mean(id, damage) AS (SELECT ID, (CAST(MinDamage AS INTEGER) + CAST(MaxDamage AS INTEGER)) / 2.0"
+      " FROM Weapon_Data),"
+      " volley(damage) AS (SELECT (SELECT MIN(damage) FROM mean WHERE id BETWEEN 1 AND 6)"
+      " + (SELECT MIN(damage) FROM mean WHERE id BETWEEN 31 AND 36))"
+      " SELECT ID, Regeneration, volley.damage FROM Equipment_Data, volley"
+      " WHERE ID <= 18 AND Regeneration >= volley.damage"},
     {"a defense's damage type is not one of the thirteen, or its damage range is broken",
       "SELECT ID FROM Equipment_Data WHERE DamageType NOT IN " + damageTypes + " OR (ID BETWEEN 101 AND 118"
       " AND (MinDamage < 0 OR CAST(MaxDamage AS INTEGER) < CAST(MinDamage AS INTEGER) OR CEXP_Reward < 1))"},

@@ -29,18 +29,19 @@ std::string tripAfterRefusing(int refused)
 const std::string FIRST_TRIP = tripAfterRefusing(51);
 // In orbit: hail, "5) Nothing", the planet's information, attack.
 const char ORBIT[] = "1\n5\n3\n4\n";
-// Four turns at the shield ("1) Attack Shield", "1) Fire all weapons"), the
+// Three turns at the shield ("1) Attack Shield", "1) Fire all weapons"), the
 // target defense picked, six turns at the defense and at the shield as it
-// comes back, and two bombings ("2) Launch bombs", "1) Fire all bombs") that
-// wipe out the population.
+// comes back, and one bombing ("2) Launch bombs", "1) Fire all bombs") that
+// wipes out the population.
 const char FIRST_BATTLE[] =
-  "1\n1\n1\n1\n1\n1\n1\n1\n"
+  "1\n1\n1\n1\n1\n1\n"
   "y\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n"
-  "2\n1\n2\n1\n";
-// Seven more looks find Cressida (a Flak Battery, no shield).
-const std::string SECOND_TRIP = tripAfterRefusing(7);
-// Attack, the target defense, "5) Retreat" until a roll succeeds (the fourth).
-const char SECOND_BATTLE[] = "4\ny\n5\n5\n5\n5\n";
+  "2\n1\n";
+// Two more looks find Firebrand (two Missile Silos and an Autocannon
+// Emplacement, no shield).
+const std::string SECOND_TRIP = tripAfterRefusing(2);
+// Attack, the target defense, "5) Retreat" until a roll succeeds (the second).
+const char SECOND_BATTLE[] = "4\ny\n5\n5\n";
 
 // The planet list opened and cancelled ten times, then "8) Quit".
 std::string listsThenQuit()
@@ -66,7 +67,7 @@ TEST(PlanetTrip, OrbitHailAndAttackThroughShieldAndDefenseToTheBombingThenARetre
 
   const std::string orbitMenu = "1) Hail the planet\n2) Search for astroid belts\n3) View planet information\n"
     "4) Attack planet\n5) Leave\n>";
-  EXPECT_EQ(occurrences(out, orbitMenu), 4) << "three choices at Caldera, one at Cressida";
+  EXPECT_EQ(occurrences(out, orbitMenu), 4) << "three choices at Caldera, one at Firebrand";
   EXPECT_EQ(occurrences(out, "1) Ask for Information\n"), 1) << "Caldera answered the hail";
   EXPECT_NE(out.find("Caldera's Status\n"), std::string::npos);
 
@@ -81,15 +82,15 @@ TEST(PlanetTrip, OrbitHailAndAttackThroughShieldAndDefenseToTheBombingThenARetre
   EXPECT_LT(destroyed, wiped);
   EXPECT_NE(out.find("Caldera's planetary shield system, Ionic Screen Mk I, has reactivated."), std::string::npos);
   EXPECT_NE(out.find("Flak Battery has done"), std::string::npos) << "the defense fires back";
-  EXPECT_EQ(occurrences(out, "of Caldera's population."), 2);
+  EXPECT_EQ(occurrences(out, "of Caldera's population."), 1) << "one bombing empties it";
   // The Flak Battery's 60 CEXP, and a plunder.
   EXPECT_NE(out.find("Combat EXP: 0 -> 60(+60)\n", wiped), std::string::npos);
   EXPECT_TRUE(std::regex_search(out.substr(wiped), std::regex("Xarn: 200 -> [0-9]+\\(\\+[1-9][0-9]*\\)\n")));
 
-  // The retreat from Cressida pays nothing.
-  std::size_t cressida = out.find("Planet Name:\t\tCressida");
-  ASSERT_NE(cressida, std::string::npos);
-  std::string second = out.substr(cressida);
+  // The retreat from Firebrand pays nothing.
+  std::size_t firebrand = out.find("Planet Name:\t\tFirebrand");
+  ASSERT_NE(firebrand, std::string::npos);
+  std::string second = out.substr(firebrand);
   EXPECT_NE(second.find("Combat EXP: 60 -> 60(+0)\n"), std::string::npos);
   EXPECT_TRUE(std::regex_search(second, std::regex("Xarn: ([0-9]+) -> \\1\\(\\+0\\)\n")));
 

@@ -44,8 +44,8 @@ std::string repeat(const std::string& text, int times)
 }
 
 // Seeds found by trying: the first search meets a battle each time.
-const char WON_SEED[] = "14";       // two escorts; a hail on the way, ignored
-const char RETREAT_SEED[] = "8";    // the first retreat roll succeeds
+const char WON_SEED[] = "215";      // two escorts; a hail on the way, ignored
+const char RETREAT_SEED[] = "28";   // the first retreat roll succeeds
 const char DESTROYED_SEED[] = "3";  // one opponent that demands his surrender, ignored
 
 GameSetup seeded(const char* seed)

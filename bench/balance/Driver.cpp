@@ -1,0 +1,128 @@
+#include "balance/Driver.h"
+
+#include "autoplay/Strategy.h"
+
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+// The longest wait for one question: a new game builds a whole universe.
+constexpr double SCREEN_SECONDS = 120;
+
+// "Xarn: 200 -> 320(+120)", a line of the reward table.
+void readRewards(const std::string& printed, Rewards& into)
+{
+  if(printed.find("Reward Name:") == std::string::npos)
+    return;
+  static const std::regex line("^([A-Za-z ]+): -?[0-9]+ -> -?[0-9]+\\(\\+(-?[0-9]+)\\)");
+  std::istringstream lines(printed);
+  for(std::string text; std::getline(lines, text);) {
+    std::smatch found;
+    if(std::regex_search(text, found, line))
+      into[found[1].str()] += std::stoll(found[2].str());
+  }
+}
+}
+
+
+
+Driver::Driver(unsigned seed)
+  : game(place.path(), seed)
+{
+  read();
+}
+
+
+
+void Driver::answer(const std::string& text)
+{
+  if(gameEnded)
+    throw std::runtime_error("the game has ended");
+  game.send(text);
+  read();
+}
+
+
+
+void Driver::choose(const std::string& words)
+{
+  int number = current.optionNumber(words);
+  if(number == -1)
+    throw std::runtime_error("no option \"" + words + "\" on the screen:\n" + current.current);
+  answer(std::to_string(number));
+}
+
+
+
+void Driver::carryOn(bool yes)
+{
+  if(current.prompt == Prompt::YesNo)
+    answer(yes ? "y" : "n");
+  else if(current.current.find_first_not_of(" \r\n") == std::string::npos)
+    answer("");
+  else
+    throw std::runtime_error("a question the trials do not know:\n" + current.current);
+}
+
+
+
+void Driver::newGame(const Start& start)
+{
+  choose("New Game");
+  for(const std::string& pick : {std::string(CAPTAIN), std::to_string(start.ship), std::to_string(start.laser),
+        std::to_string(start.missile), std::to_string(start.bomb)})
+    answer(pick);
+  if(!atGameMenu())
+    throw std::runtime_error("no game menu after the new captain:\n" + current.current);
+}
+
+
+
+bool Driver::atGameMenu() const
+{
+  return !gameEnded && current.shows("1) Show planets within 50LY");
+}
+
+
+
+Rewards Driver::takeRewards()
+{
+  Rewards paid;
+  paid.swap(rewards);
+  return paid;
+}
+
+
+
+const std::string& Driver::folder() const
+{
+  return place.path().native();
+}
+
+
+
+void Driver::read()
+{
+  std::string printed;
+  GameProcess::Wait wait = game.readScreen(printed, SCREEN_SECONDS);
+  if(wait == GameProcess::Wait::TimedOut)
+    throw std::runtime_error("no question within the time after:\n" + current.current);
+  gameEnded = wait == GameProcess::Wait::Exited;
+  current = parseScreen(printed);
+  condition.read(printed);
+  readRewards(printed, rewards);
+}
+
+
+
+double xarnValue(const Rewards& rewards, const UnitPrices& prices)
+{
+  double value = 0;
+  for(const auto& [name, amount] : rewards) {
+    auto price = prices.find(name);
+    if(price != prices.end())
+      value += price->second * static_cast<double>(amount);
+  }
+  return value;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+// One run of the real game for the balance report: a fresh folder, the game
+// started there with a seed, and the screen it now shows. Every answer is
+// sent and the next screen read at once.
+
+#include "autoplay/GameProcess.h"
+#include "autoplay/RunChecks.h"
+#include "autoplay/Screen.h"
+#include "autoplay/ShipCondition.h"
+
+#include <map>
+#include <string>
+
+// The four starting picks: a Ship_Data ID and three Weapon_Data IDs.
+struct Start {
+  int ship = 1;
+  int laser = 1;
+  int missile = 31;
+  int bomb = 102;
+};
+
+// What a reward table paid, by resource name ("Xarn", "Combat EXP"...).
+using Rewards = std::map<std::string, long long>;
+
+class Driver {
+public:
+  explicit Driver(unsigned seed);
+
+  const Screen& screen() const { return current; }
+  // The game has ended (quit, or the captain is gone for good).
+  bool ended() const { return gameEnded; }
+  // Sends text and reads the next screen; throws std::runtime_error when no
+  // question comes in time.
+  void answer(const std::string& text);
+  // Picks the option whose text contains words (std::runtime_error when no
+  // option does).
+  void choose(const std::string& words);
+  // Goes on past a pause ("Press Enter") or a yes/no question (answered
+  // with yes); a question for a number is not one the trials know
+  // (std::runtime_error).
+  void carryOn(bool yes);
+  // "1) New Game", the captain's name and the four picks, up to the game menu.
+  void newGame(const Start& start);
+  bool atGameMenu() const;
+  // The captain's hull as a share of its maximum, as last shown (-1 unknown).
+  double hullShare() const { return condition.hullShare(); }
+  // What the reward tables printed since the last call paid.
+  Rewards takeRewards();
+  const std::string& folder() const;
+
+private:
+  void read();
+
+  GameFolder place;
+  GameProcess game;
+  Screen current;
+  ShipCondition condition;
+  Rewards rewards;
+  bool gameEnded = false;
+};
+
+// The Xarn price of one unit of each resource, by name.
+using UnitPrices = std::map<std::string, double>;
+
+// The Xarn rewards are worth at prices, experience and kills left out.
+double xarnValue(const Rewards& rewards, const UnitPrices& prices);

@@ -1,0 +1,244 @@
+#include "balance/Trials.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <iomanip>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+// Searches for ships before a seed counts as meeting none.
+constexpr int SEARCHES = 60;
+// Openings of the planet list before the planet counts as out of reach.
+constexpr int LIST_OPENINGS = 600;
+
+// Answers pauses and notices until the game menu, a battle or a screen
+// showing mark ("" for none) shows.
+void settle(Driver& game, const std::string& mark = "")
+{
+  while(!game.ended() && !game.atGameMenu() && !inBattle(game.screen())
+    && (mark.empty() || !game.screen().shows(mark)))
+    game.carryOn(false);
+}
+
+// Retreats from a ship met on the way until a retreat roll succeeds (or the
+// captain is destroyed).
+void flee(Driver& game)
+{
+  Policy fleeing;
+  fleeing.flee = true;
+  fight(game, fleeing);
+}
+
+struct PlanetRow {
+  std::string name;
+  long long population = 0;
+};
+
+// The living planets of the saved game, smallest population first.
+std::vector<PlanetRow> savedPlanets(const std::string& folder)
+{
+  sqlite3* db = nullptr;
+  std::vector<PlanetRow> rows;
+  if(sqlite3_open_v2((folder + "/kdSave.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* query = nullptr;
+    if(sqlite3_prepare_v2(db, "SELECT Name, Current_Pop FROM Generated_Planets WHERE Is_Destroyed = 0"
+         " ORDER BY Current_Pop, ID", -1, &query, nullptr) == SQLITE_OK)
+      while(sqlite3_step(query) == SQLITE_ROW)
+        rows.push_back({reinterpret_cast<const char*>(sqlite3_column_text(query, 0)), sqlite3_column_int64(query, 1)});
+    sqlite3_finalize(query);
+  }
+  sqlite3_close(db);
+  if(rows.empty())
+    throw std::runtime_error("the saved game holds no planets");
+  return rows;
+}
+
+// Opens the planet list until it offers the planet and travels there: true
+// in orbit, false when a ship met on the way was fought (or fled) instead.
+bool travelTo(Driver& game, const std::string& planet)
+{
+  for(int opening = 0; opening < LIST_OPENINGS; ++opening) {
+    game.choose("Show planets");
+    int number = -1;
+    for(const Option& option : game.screen().options)
+      if(option.text == planet)
+        number = option.number;
+    if(number == -1) {
+      game.choose("Cancel");
+      settle(game);
+      continue;
+    }
+    game.answer(std::to_string(number));
+    game.answer("y");
+    if(game.screen().shows("1) Hail the planet"))
+      return true;
+    settle(game);
+    if(inBattle(game.screen()))
+      flee(game);
+    return false;
+  }
+  throw std::runtime_error("the planet list never offered " + planet);
+}
+
+// Docks at the first station of the list and repairs what the captain can
+// pay for: armor and hull together, else the hull, else the armor.
+void repairAtStation(Driver& game)
+{
+  for(int trip = 0; trip < 20 && !game.ended(); ++trip) {
+    game.choose("Show stations");
+    game.answer("1");
+    game.answer("y");
+    settle(game, "10) Depart");
+    if(inBattle(game.screen())) {
+      flee(game);
+      continue;
+    }
+    if(!game.screen().shows("10) Depart"))
+      continue;
+    for(const char* repair : {"Repair Both", "Repair Hull", "Repair Armor"}) {
+      game.choose("Repair Docks");
+      while(!game.screen().shows("10) Depart")) {
+        if(game.screen().offers(repair)) {
+          game.choose(repair);
+          repair = "Back to station menu";  // once
+        }
+        else if(game.screen().offers("Back to station menu"))
+          game.choose("Back to station menu");
+        else
+          game.carryOn(true);
+      }
+    }
+    game.choose("Depart");
+    settle(game);
+    return;
+  }
+}
+
+// A trial that could not finish, its reason on one line.
+TrialLine failed(TrialLine line, const std::exception& error)
+{
+  line.error = error.what();
+  std::replace(line.error.begin(), line.error.end(), '\n', '|');
+  return line;
+}
+}
+
+
+
+std::vector<TrialLine> runShipTrial(unsigned seed, const Start& start)
+{
+  std::vector<TrialLine> lines;
+  for(int cautious = 0; cautious <= 1; ++cautious) {
+    TrialLine line{"ship", seed, start, cautious, {}, 1, ""};
+    try {
+      Driver game(seed);
+      game.newGame(start);
+      for(int search = 0; search < SEARCHES; ++search) {
+        game.choose("Seach for ships");
+        settle(game);
+        if(inBattle(game.screen()))
+          break;
+      }
+      if(!inBattle(game.screen()))
+        throw std::runtime_error("no ship found");
+      Policy policy;
+      policy.cautious = cautious == 1;
+      line.result = fight(game, policy);
+    }
+    catch(const std::exception& error) {
+      lines.push_back(failed(line, error));
+      return lines;
+    }
+    lines.push_back(line);
+    // The cautious captain plays as the attacking one until his hull is low:
+    // without a low hull his battle is the same one.
+    if(cautious == 0 && !line.result.hullLow) {
+      line.variant = 1;
+      lines.push_back(line);
+      break;
+    }
+  }
+  return lines;
+}
+
+
+
+TrialLine runPlanetTrial(const PlanetTrial& trial)
+{
+  TrialLine line{"planet", trial.seed, trial.start, static_cast<int>(trial.pick) + (trial.cautious ? 3 : 0), {}, 0, ""};
+  try {
+    Driver game(trial.seed);
+    game.newGame(trial.start);
+    game.choose("Save Game");
+    settle(game);
+    std::vector<PlanetRow> planets = savedPlanets(game.folder());
+    const PlanetRow& target = trial.pick == PlanetPick::Smallest ? planets.front()
+      : trial.pick == PlanetPick::Median ? planets[planets.size() / 2] : planets.back();
+    Policy policy;
+    policy.cautious = trial.cautious;
+    policy.turnCap = trial.turnCap;
+    BattleResult total;
+    while(line.attempts < trial.attempts && !game.ended()) {
+      if(!travelTo(game, target.name))
+        continue;
+      game.choose("Attack planet");
+      ++line.attempts;
+      BattleResult battle = fight(game, policy);
+      total.turns += battle.turns;
+      total.bombTurns += battle.bombTurns;
+      total.hullLow = total.hullLow || battle.hullLow;
+      for(const auto& [name, amount] : battle.paid)
+        total.paid[name] += amount;
+      total.outcome = battle.outcome;
+      if(battle.outcome != Outcome::Retreated)
+        break;
+      if(line.attempts < trial.attempts)
+        repairAtStation(game);
+    }
+    line.result = total;
+  }
+  catch(const std::exception& error) {
+    return failed(line, error);
+  }
+  return line;
+}
+
+
+
+std::string toText(const TrialLine& line)
+{
+  std::ostringstream text;
+  text << line.kind << ' ' << line.seed << ' ' << line.start.ship << ' ' << line.start.laser << ' ' << line.start.missile << ' '
+       << line.start.bomb << ' ' << line.variant << ' ' << static_cast<int>(line.result.outcome) << ' '
+       << line.result.turns << ' ' << line.result.bombTurns << ' ' << line.result.escorts << ' '
+       << line.result.hullLow << ' ' << line.attempts << ' ' << line.result.paid.size();
+  for(const auto& [name, amount] : line.result.paid)
+    text << " \"" << name << "\" " << amount;
+  text << ' ' << std::quoted(line.error);
+  return text.str();
+}
+
+
+
+TrialLine fromText(const std::string& text)
+{
+  std::istringstream in(text);
+  TrialLine line;
+  int outcome = 0;
+  std::size_t paid = 0;
+  in >> line.kind >> line.seed >> line.start.ship >> line.start.laser >> line.start.missile >> line.start.bomb >> line.variant
+     >> outcome >> line.result.turns >> line.result.bombTurns >> line.result.escorts >> line.result.hullLow
+     >> line.attempts >> paid;
+  line.result.outcome = static_cast<Outcome>(outcome);
+  for(std::size_t i = 0; i < paid; ++i) {
+    std::string name;
+    long long amount = 0;
+    in >> std::quoted(name) >> amount;
+    line.result.paid[name] = amount;
+  }
+  in >> std::quoted(line.error);
+  return line;
+}

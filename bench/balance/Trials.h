@@ -1,0 +1,42 @@
+#pragma once
+
+// The trials of the balance report. Each plays one new game of one seed on
+// the real game and says what came of it as one line of text, so trials
+// can run in other processes and be added up afterwards.
+
+#include "balance/Battles.h"
+
+#include <string>
+#include <vector>
+
+// A battle against the planet of the universe with the smallest, median or
+// largest population.
+enum class PlanetPick { Smallest, Median, Largest };
+
+struct PlanetTrial {
+  unsigned seed = 1;
+  Start start;
+  PlanetPick pick = PlanetPick::Smallest;
+  bool cautious = false;
+  int attempts = 1;      // battles before the planet counts as not taken
+  int turnCap = 1000;    // turns of one battle before it counts as endless
+};
+
+// The result of one battle, as a line of text and back.
+struct TrialLine {
+  std::string kind;      // "ship" or "planet"
+  unsigned seed = 1;
+  Start start;
+  int variant = 0;       // a ship trial's policy (0 attacking, 1 cautious), a planet's pick
+  BattleResult result;
+  int attempts = 0;      // planetary battles fought
+  std::string error;     // what kept the trial from finishing ("" when nothing)
+};
+
+// The first ship battle a search of the seed meets, fought by the attacking
+// and by the cautious captain.
+std::vector<TrialLine> runShipTrial(unsigned seed, const Start& start);
+TrialLine runPlanetTrial(const PlanetTrial& trial);
+
+std::string toText(const TrialLine& line);
+TrialLine fromText(const std::string& text);
