@@ -43,10 +43,19 @@ std::string repeat(const std::string& text, int times)
   return all;
 }
 
+bool endsWith(const std::string& text, const std::string& end)
+{
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), std::string::npos, end) == 0;
+}
+
 // Seeds found by trying: the first search meets a battle each time.
 const char WON_SEED[] = "215";      // two escorts; a hail on the way, ignored
 const char RETREAT_SEED[] = "28";   // the first retreat roll succeeds
 const char DESTROYED_SEED[] = "3";  // one opponent that demands his surrender, ignored
+// A Morgul captain who never fires: the first demand's terms are a ransom,
+// or his ship.
+const unsigned RANSOM_SEED = 14;
+const unsigned SURRENDER_SEED = 8;
 
 GameSetup seeded(const char* seed)
 {
@@ -79,6 +88,8 @@ std::vector<long long> resourceNumbers(const std::string& out, std::size_t scree
 
 // A "Xarn:\t\t\t\t\t200" line of the information database.
 const char HELD[] = ":\\t+(-?[0-9]+)";
+// A "Xarn: 50" line of the ransom screen.
+const char ASKED[] = ": ([0-9]+)";
 // A "Xarn: 200 -> 556(+356)" line of the reward table: what it adds.
 const char ADDED[] = ": -?[0-9]+ -> -?[0-9]+\\(\\+(-?[0-9]+)\\)";
 
@@ -93,15 +104,17 @@ public:
     game = std::make_unique<GameProcess>(folder.path(), seed);
   }
 
-  // Reads the screen up to the next question; false (and a failure) when
-  // the game ended or hung instead.
-  bool next()
+  // Reads the screen up to the next question; false when the game ended or
+  // hung instead, a failure unless the end was expected.
+  bool next(bool mayEnd = false)
   {
     screen.clear();
     GameProcess::Wait wait = game->readScreen(screen, 60);
     output += screen;
     if(wait == GameProcess::Wait::Answer)
       return true;
+    if(mayEnd && wait == GameProcess::Wait::Exited)
+      return false;
     ADD_FAILURE() << (wait == GameProcess::Wait::Exited ? "the game ended" : "no question within 60 s")
       << "; its last screen:\n" << screen;
     return false;
@@ -148,8 +161,7 @@ TEST(ShipBattleRun, SearchMeetsABattleThatIsWonAndPaid)
   ASSERT_TRUE(play.answer({"3", "y", "3", "4", "5", "7", "2", "n", "y", "1", "1", "1", "1", "1", "1", "1", "1"}));
   for(int answers = 0; answers < 3000; ++answers) {
     ASSERT_TRUE(play.next());
-    if(play.screen.size() >= std::strlen(GAME_MENU)
-        && play.screen.compare(play.screen.size() - std::strlen(GAME_MENU), std::string::npos, GAME_MENU) == 0)
+    if(endsWith(play.screen, GAME_MENU))
       break;
     play.game->send("8");
   }
@@ -267,25 +279,43 @@ TEST(ShipBattleRun, EndOfInputInTheMiddleOfABattleEndsTheGame)
 
 
 
-// A new captain in a Morgul, as in the seeds found for the hails below.
-const std::string MORGUL_CAPTAIN = "1\nZed\n5\n4\n33\n104\n";
-// "4) Ship Status", "3) Detailed Player Information" (with the resources),
-// "9) Leave Information Database".
-const char RESOURCES_SCREEN[] = "4\n3\n9\n";
-const char RESOURCE_NAMES[][14] = {"Xarn", "Rubies", "Diamonds", "Draconic", "Lithium", "Platinum", "Uranium",
-  "Plutonium", "Nuclear Waste"};
-
-// The amount a line of the block gives a resource ("Xarn: 50" on the ransom
-// screen, "Xarn:\t\t\t200" on the resources screen); 0 without such a line.
-long amountIn(const std::string& block, const std::string& name)
+// The answer of a captain who never fires to each screen of a battle: he
+// targets the first vessel, moves (and comes straight back) while the enemy
+// fires, answers every hail, accepts the enemy's terms and pays a ransom.
+std::string evasiveAnswer(const std::string& screen)
 {
-  std::size_t at = block.find("\n" + name + ":");
-  return at == std::string::npos ? 0 : std::stol(block.substr(at + name.size() + 2));
+  if(screen.find("Pay the ransom?") != std::string::npos)
+    return "y";
+  if(screen.find("2) Accept their terms...") != std::string::npos || screen.find("2) Answer the hail") != std::string::npos)
+    return "2";
+  if(screen.find("Do you wish to target this vessle?") != std::string::npos)
+    return "y";
+  if(endsWith(screen, BATTLE_MENU_END))
+    return "5";
+  return "7";  // "7) Return to Battle" on the move's screen
 }
 
-std::string between(const std::string& text, std::size_t from, const std::string& end)
+// A new captain in a Morgul searches for ships until he meets a battle and
+// plays it with evasiveAnswer, until the game menu shows again or the game
+// ends; false when neither came.
+bool evadeTheFirstBattle(AnsweredGame& play, const std::vector<std::string>& before)
 {
-  return from == std::string::npos ? "" : text.substr(from, text.find(end, from) - from);
+  if(!play.answer({"1", "Zed", "5", "4", "33", "104"}) || !play.answer(before))
+    return false;
+  bool met = false;
+  for(int answers = 0; answers < 3000; ++answers) {
+    if(!play.next(true))
+      return true;
+    if(endsWith(play.screen, GAME_MENU)) {
+      if(met)
+        return true;
+      play.game->send("3");
+      continue;
+    }
+    met = true;
+    play.game->send(evasiveAnswer(play.screen));
+  }
+  return false;
 }
 
 
@@ -296,12 +326,14 @@ std::string between(const std::string& text, std::size_t from, const std::string
 // by exactly the ransom.
 TEST(ShipBattleRun, APaidRansomEndsTheBattleAndCostsExactlyTheRansom)
 {
-  const std::string battle = "y\n" + repeat("5\n7\n", 32) + "2\n2\ny\n";
-  GameRun run = playGame(MORGUL_CAPTAIN + RESOURCES_SCREEN + "3\n3\n" + battle + RESOURCES_SCREEN + "8\n",
-    seeded("70"));
-  ASSERT_FALSE(run.timedOut);
-  EXPECT_EQ(run.exitCode, 0);
-  const std::string& out = run.output;
+  AnsweredGame play(RANSOM_SEED);
+  const std::vector<std::string> resources = {"4", "3", "9"};
+  ASSERT_TRUE(evadeTheFirstBattle(play, resources));
+  play.game->send(resources[0]);
+  ASSERT_TRUE(play.answer({resources[1], resources[2], "8"}));
+  EXPECT_EQ(play.end(), 0);
+
+  const std::string& out = play.output;
   std::size_t paid = out.find(std::string(RANSOM_PAID) + "\n");
   ASSERT_NE(paid, std::string::npos) << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
   EXPECT_EQ(out.find(BATTLE_MENU_END, paid), std::string::npos) << "the battle is over";
@@ -310,18 +342,24 @@ TEST(ShipBattleRun, APaidRansomEndsTheBattleAndCostsExactlyTheRansom)
   EXPECT_EQ(out.find(GAME_OVER), std::string::npos);
   EXPECT_NE(out.find(GAME_MENU, paid), std::string::npos) << "back at the game menu";
 
-  const std::string ransom = between(out, out.rfind("\nRansom:\n", paid), "Pay the ransom?");
-  const std::string before = between(out, out.find("\nPlayer Resources:\n"), "Press Enter");
-  const std::string after = between(out, out.find("\nPlayer Resources:\n", paid), "Press Enter");
-  ASSERT_NE(after, "");
-  long asked = 0;
-  for(const char* name : RESOURCE_NAMES) {
-    SCOPED_TRACE(name);
-    asked += amountIn(ransom, name);
-    EXPECT_EQ(amountIn(after, name), amountIn(before, name) - amountIn(ransom, name));
+  std::size_t ransom = out.rfind("\nRansom:\n", paid);
+  std::size_t before = out.find("Player Resources:");
+  std::size_t after = out.find("Player Resources:", paid);
+  ASSERT_NE(ransom, std::string::npos);
+  ASSERT_NE(before, std::string::npos);
+  ASSERT_NE(after, std::string::npos);
+  const std::vector<long long> held = resourceNumbers(out, before, HELD);
+  const std::vector<long long> asked = resourceNumbers(out, ransom, ASKED);
+  const std::vector<long long> now = resourceNumbers(out, after, HELD);
+  long long total = 0;
+  for(std::size_t i = 0; i < held.size(); ++i) {
+    SCOPED_TRACE(RESOURCES[i]);
+    const long long owed = std::max(asked[i], 0LL);  // a resource the ransom leaves out is not listed
+    EXPECT_EQ(now[i], held[i] - owed);
+    total += owed;
   }
-  EXPECT_GT(asked, 0) << ransom;
-  EXPECT_EQ(run.log, "");
+  EXPECT_GT(total, 0) << out.substr(ransom, paid - ransom);
+  EXPECT_EQ(play.folder.read("KD_Log.txt"), "");
 }
 
 
@@ -330,11 +368,10 @@ TEST(ShipBattleRun, APaidRansomEndsTheBattleAndCostsExactlyTheRansom)
 // came of his answer before the end of his game.
 TEST(ShipBattleRun, ASurrenderedShipIsToldBeforeTheGameEnds)
 {
-  const std::string battle = "y\n" + repeat("5\n7\n", 34) + "2\n2\n";
-  GameRun run = playGame(MORGUL_CAPTAIN + repeat("3\n", 6) + "3\n" + battle, seeded("9"));
-  ASSERT_FALSE(run.timedOut);
-  EXPECT_EQ(run.exitCode, 0);
-  const std::string& out = run.output;
+  AnsweredGame play(SURRENDER_SEED);
+  ASSERT_TRUE(evadeTheFirstBattle(play, {}));
+  EXPECT_EQ(play.end(), 0);
+  const std::string& out = play.output;
   std::size_t over = out.find(GAME_OVER);
   ASSERT_NE(over, std::string::npos) << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
   std::size_t demand = out.rfind(shippedMessage(2005), over);
