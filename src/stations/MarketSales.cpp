@@ -33,14 +33,11 @@ Price saleValues(const GoodsRow& goods, int quantity)
   return value;
 }
 
-// The tail of the sell menus: "0) Cancel", the two options, 0 to 2 read
-// (0 after message 5), then "Pause" and "CLS".
+// The tail of the sell menus: "0) Cancel" and the two options, then "Pause"
+// and "CLS".
 int chooseOfTwoAndClear(Menu& menu, const std::vector<std::string>& options)
 {
-  std::cout << getMsgText(2036) << "\n\n";
-  printOptions(options);
-  int choice = menu.readChoiceInRange(">", 0, 2, 0);
-  std::cout << "\n";
+  int choice = chooseOptionOrCancel(menu, options);
   clearScreen(true);
   return choice;
 }

@@ -1,6 +1,5 @@
 #include "stations/Storage.h"
 
-#include "data/Messages.h"
 #include "stations/CargoSpace.h"
 #include "stations/MarketSales.h"
 #include "stations/ShipExchange.h"
@@ -25,18 +24,6 @@ bool fitsInHold(int quantity, float unit)
 {
   gPlayer.recomputeCargoUsed();
   return static_cast<float>(quantity) * unit + gPlayer.cargoUsed <= gPlayer.MCSpace;
-}
-
-// A two-option menu of the storage screens: message 1 and 2036, the
-// options, 0 to 2 read (message 5 and 0 for anything else).
-int chooseOneOfTwo(Menu& menu, const std::vector<std::string>& options)
-{
-  printMsg(1);
-  std::cout << getMsgText(2036) << "\n\n";
-  printOptions(options);
-  int choice = menu.readChoiceInRange(">", 0, 2, 0);
-  std::cout << "\n";
-  return choice;
 }
 }
 
@@ -66,14 +53,16 @@ void storeAtStation(Menu& menu, Station& station)
 
 int chooseTransferKind(Menu& menu)
 {
-  return chooseOneOfTwo(menu, {"Move a ship", "Move a non-ship item"});
+  printMsg(1);
+  return chooseOptionOrCancel(menu, {"Move a ship", "Move a non-ship item"});
 }
 
 
 
 int chooseStoredItemLocation(Menu& menu)
 {
-  return chooseOneOfTwo(menu, {"Stored item is on station", "Stored item is in your cargohold"});
+  printMsg(1);
+  return chooseOptionOrCancel(menu, {"Stored item is on station", "Stored item is in your cargohold"});
 }
 
 
