@@ -15,7 +15,7 @@ namespace {
 // emptyText (when not empty) says there is nothing to list.
 int pickGoods(Menu& menu, const std::vector<InventoryItem>& items, const std::string& emptyText = "")
 {
-  printMsg(1);
+  printMsg(msg::CHOOSE_ONE);
   return pickStack(menu, storage::gDataStore, items, isListedGoods, emptyText);
 }
 
@@ -53,7 +53,7 @@ void storeAtStation(Menu& menu, Station& station)
 
 int chooseTransferKind(Menu& menu)
 {
-  printMsg(1);
+  printMsg(msg::CHOOSE_ONE);
   return chooseOptionOrCancel(menu, {"Move a ship", "Move a non-ship item"});
 }
 
@@ -61,7 +61,7 @@ int chooseTransferKind(Menu& menu)
 
 int chooseStoredItemLocation(Menu& menu)
 {
-  printMsg(1);
+  printMsg(msg::CHOOSE_ONE);
   return chooseOptionOrCancel(menu, {"Stored item is on station", "Stored item is in your cargohold"});
 }
 
@@ -134,7 +134,7 @@ void retrieveFromStorage(Menu& menu, Station& station)
     return;
   }
   if(choice == 2) {
-    printMsg(2001);
+    printMsg(msg::FEATURE_NOT_AVAILABLE);
     return;
   }
   // Ships and clones are not on this list: storage holding only those has

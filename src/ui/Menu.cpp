@@ -10,7 +10,7 @@ namespace {
 // follows waits until the player has read it.
 void refuseChoice()
 {
-  printMsg(5);
+  printMsg(msg::INVALID_CHOICE);
   console::markNotice();
 }
 
@@ -79,7 +79,7 @@ int chooseOption(Menu& menu, const std::vector<std::string>& options, const std:
 
 int chooseOptionOrCancel(Menu& menu, const std::vector<std::string>& options)
 {
-  std::cout << getMsgText(2036) << "\n\n";
+  std::cout << getMsgText(msg::CANCEL_OPTION) << "\n\n";
   int choice = readOption(menu, options, ">", 0);
   std::cout << "\n";
   return choice;
