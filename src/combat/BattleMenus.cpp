@@ -18,6 +18,5 @@ int chooseShipBattleAction(Menu& menu, int vessels)
 
 int chooseFireMode(Menu& menu)
 {
-  printOptions({"Fire all weapons", "Fire weapon spread", "Fire weapon system", "Fire specific weapons"});
-  return menu.readChoiceInRange("> ", 1, 4, 1);
+  return chooseOption(menu, {"Fire all weapons", "Fire weapon spread", "Fire weapon system", "Fire specific weapons"}, "> ");
 }

@@ -23,6 +23,13 @@ const DamageType TYPES[] = {
 
 
 
+std::span<const DamageType> allDamageTypes()
+{
+  return TYPES;
+}
+
+
+
 const DamageType& findDamageType(const std::string& name)
 {
   auto found = std::find_if(std::begin(TYPES), std::end(TYPES),

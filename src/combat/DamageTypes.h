@@ -4,6 +4,7 @@
 // row per type names its kind and the numbers the kind works with, so the
 // damage application has one path per kind and a new type is a new row.
 
+#include <span>
 #include <string>
 
 enum class DamageKind {
@@ -27,6 +28,9 @@ struct DamageType {
   // Napalm and nanite: the turns the effect lasts. EMP: the turns the ship is disabled.
   int turns = 0;
 };
+
+// Every type, "null" first.
+std::span<const DamageType> allDamageTypes();
 
 // The row of the type named `name`; any text that names no type (including
 // "null" and the empty text) gives the row of "null", which does nothing more.

@@ -26,21 +26,21 @@ const char* const RANSOM_LABELS[9] = {"Xarn: ", "Rubies: ", "Diamonds: ", "Draco
 
 bool chooseHailResponse(Menu& menu)
 {
-  return askTwoOptions(menu, 2002, "Ignore it", "Answer the hail");
+  return askTwoOptions(menu, msg::INCOMING_HAIL, "Ignore it", "Answer the hail");
 }
 
 
 
 bool chooseDemandResponse(Menu& menu)
 {
-  return askTwoOptions(menu, 2005, "Tell them to go to hell", "Accept their terms...");
+  return askTwoOptions(menu, msg::SURRENDER_DEMANDED, "Tell them to go to hell", "Accept their terms...");
 }
 
 
 
 bool chooseBoardingDemand(Menu& menu)
 {
-  return askTwoOptions(menu, 2006, "Ask them to retransmit their message",
+  return askTwoOptions(menu, msg::SURRENDER_OFFERED, "Ask them to retransmit their message",
     "Demand that they cease hostile activities and prepare to be boarded");
 }
 
@@ -48,7 +48,7 @@ bool chooseBoardingDemand(Menu& menu)
 
 bool askPayRansom(Menu& menu, const std::array<int, 9>& amounts)
 {
-  printMsg(1000);
+  printMsg(msg::RANSOM_OFFER);
   std::cout << "Ransom:\n";
   for(std::size_t i = 0; i < amounts.size(); ++i)
     if(amounts[i] != 0)

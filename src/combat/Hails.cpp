@@ -113,7 +113,7 @@ bool opponentHail(Opponent& pilot)
   state.ownHullPercent = hullPercent(pilot);
   state.playerHullPercent = hullPercent(gPlayer);
   if(state.ownHullPercent > 75 && state.playerHullPercent > 0 && state.playerHullPercent <= 35) {
-    printMsg(2002);
+    printMsg(msg::INCOMING_HAIL);
     if(chooseHailResponse(battle::gMenu) && chooseDemandResponse(battle::gMenu))
       surrender();
     return true;
@@ -123,7 +123,7 @@ bool opponentHail(Opponent& pilot)
     state.aiRoll4 = rollDie(10);
     state.aiRoll5 = rollDie(10);
     if(state.aiRoll3 > 6 && state.aiRoll4 > 7 && state.aiRoll5 > 4) {
-      printMsg(2002);
+      printMsg(msg::INCOMING_HAIL);
       if(chooseBoardingDemand(battle::gMenu)) {
         pilot.setBattleStatus("Surrendered");
         std::cout << pilot.getName() << SURRENDERED << "\n";

@@ -2,6 +2,8 @@
 // and loot bases, the captain's share of each, and a planet's plunder. The
 // figures of each ship class, share tier and technology band are tables here.
 
+#include "combat/Loot.h"
+
 #include "pilots/Opponent.h"
 #include "platform/Random.h"
 #include "platform/Saturating.h"
@@ -115,38 +117,38 @@ void loadCarriedCosts(Opponent& opponent)
 
 
 
-void Opponent::setUpLoot()
+void setUpLoot(Opponent& opponent)
 {
-  loadCarriedCosts(*this);
-  lootRoll = kdRand() % 150 + 1;
+  loadCarriedCosts(opponent);
+  opponent.lootRoll = kdRand() % 150 + 1;
 
-  if(const ClassLoot* loot = classLootOf(getClass())) {
-    platinumLoot = loot->platinum.roll();
-    lithiumLoot = loot->lithium.roll();
-    nuclearWasteLoot = loot->nuclearWaste.roll();
-    cexpLoot = loot->cexp.roll();
+  if(const ClassLoot* loot = classLootOf(opponent.getClass())) {
+    opponent.platinumLoot = loot->platinum.roll();
+    opponent.lithiumLoot = loot->lithium.roll();
+    opponent.nuclearWasteLoot = loot->nuclearWaste.roll();
+    opponent.cexpLoot = loot->cexp.roll();
   }
 
   for(const LootTier& tier : LOOT_TIERS)
-    if(lootRoll <= tier.highest) {
+    if(opponent.lootRoll <= tier.highest) {
       if(tier.lithium)
-        Lithium = lithiumLoot;
+        opponent.Lithium = opponent.lithiumLoot;
       if(tier.nuclearWaste)
-        Nuclear_Waste = nuclearWasteLoot;
+        opponent.Nuclear_Waste = opponent.nuclearWasteLoot;
       if(tier.platinum)
-        Platinum = platinumLoot;
+        opponent.Platinum = opponent.platinumLoot;
       break;
     }
-  cexpReward = cexpLoot;
+  opponent.cexpReward = opponent.cexpLoot;
 }
 
 
 
-int Opponent::rollLootShare(int value)
+int rollLootShare(Opponent& opponent, int value)
 {
-  lootRoll = kdRand() % 100 + 1;
+  opponent.lootRoll = kdRand() % 100 + 1;
   for(const ShareTier& tier : SHARE_TIERS)
-    if(lootRoll <= tier.highest)
+    if(opponent.lootRoll <= tier.highest)
       return saturatingCast<int>(value * tier.factor);
   return 0;
 }

@@ -105,7 +105,7 @@ void retreat()
 
 void chooseDefenseTarget(Planet& planet)
 {
-  printMsg(26);
+  printMsg(msg::SELECT_TARGET);
   gBattleState.playerDefenseTarget = pickTargetDefense(battle::gMenu, planet);
 }
 

@@ -5,19 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace {
-int chooseFrom(Menu& menu, const std::vector<std::string>& options)
-{
-  printOptions(options);
-  return menu.readChoiceInRange("> ", 1, static_cast<int>(options.size()), 1);
-}
-}
-
-
-
 int chooseShieldBattleAction(Menu& menu)
 {
-  return chooseFrom(menu, {"Attack Shield", "Check Ship Status", "Check Current Target Status", "Retreat"});
+  return chooseOption(menu, {"Attack Shield", "Check Ship Status", "Check Current Target Status", "Retreat"}, "> ");
 }
 
 
@@ -36,12 +26,12 @@ int chooseDefenseBattleAction(Menu& menu, int defenses)
 
 int choosePlanetAssaultAction(Menu& menu)
 {
-  return chooseFrom(menu, {"Planetary Information", "Launch bombs", "Retreat"});
+  return chooseOption(menu, {"Planetary Information", "Launch bombs", "Retreat"}, "> ");
 }
 
 
 
 int chooseBombMode(Menu& menu)
 {
-  return chooseFrom(menu, {"Fire all bombs", "Fire weapon spread", "Fire specific weapon system", "Fire specific weapons"});
+  return chooseOption(menu, {"Fire all bombs", "Fire weapon spread", "Fire specific weapon system", "Fire specific weapons"}, "> ");
 }

@@ -1,5 +1,6 @@
 #include "combat/Rewards.h"
 
+#include "combat/Loot.h"
 #include "combat/RewardKinds.h"
 #include "combat/RewardTable.h"
 #include "pilots/PlayerCounters.h"
@@ -21,14 +22,14 @@ namespace {
 // 64 bits and stop at the counters' limit.
 void gatherLoot(Opponent& beaten, int resourceTimes)
 {
-  beaten.setUpLoot();
+  setUpLoot(beaten);
   for(const ResourceKind& kind : RESOURCE_KINDS) {
     std::int32_t& total = gBattleState.*kind.total;
     total = saturatingCast<std::int32_t>(std::int64_t{total}
-      + std::int64_t{resourceTimes} * beaten.rollLootShare(beaten.*kind.held));
+      + std::int64_t{resourceTimes} * rollLootShare(beaten, beaten.*kind.held));
   }
   gBattleState.rewardCexp = saturatingCast<std::int32_t>(std::int64_t{gBattleState.rewardCexp}
-    + beaten.rollLootShare(beaten.cexpReward));
+    + rollLootShare(beaten, beaten.cexpReward));
 }
 
 void gatherShipRewards(Opponent& pilot)

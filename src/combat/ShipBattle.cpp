@@ -163,7 +163,7 @@ Pilot& targetVessel()
 
 void chooseShipTarget()
 {
-  printMsg(26);
+  printMsg(msg::SELECT_TARGET);
   gBattleState.playerTarget = pickTargetVessel(battle::gMenu, enemyVessels());
 }
 

@@ -45,7 +45,7 @@ int pickArmed(Menu& menu, const Ship& ship, std::initializer_list<const char*> k
   std::cout << "Please choose from the following weapons: \n";
   std::vector<HardpointEntry> armed = armedHardpoints(ship, kinds);
   if(armed.empty()) {
-    printMsg(2023);
+    printMsg(msg::NO_SUITABLE_WEAPON);
     return -1;
   }
   int number = 1;
@@ -53,7 +53,7 @@ int pickArmed(Menu& menu, const Ship& ship, std::initializer_list<const char*> k
     printOption(number++, armedHardpoint(ship, entry.weaponType, entry.hardpointIndex)->weapon.getName());
   bool isNumber = readAnswer(menu);
   if(!isNumber || menu.choice < 1 || menu.choice > static_cast<int>(armed.size())) {
-    printMsg(5);
+    printMsg(msg::INVALID_CHOICE);
     menu.choice = 1;
   }
   const HardpointEntry& picked = armed[static_cast<std::size_t>(menu.choice - 1)];
@@ -74,7 +74,7 @@ int chooseBattleWeaponType(Menu& menu, const Ship& ship)
       first = static_cast<int>(i);
   }
   if(first < 0) {
-    printMsg(2023);
+    printMsg(msg::NO_SUITABLE_WEAPON);
     return -1;
   }
 
@@ -90,15 +90,15 @@ int chooseBattleWeaponType(Menu& menu, const Ship& ship)
       at = static_cast<int>(i);
   if(isNumber && menu.choice == 3) {
     // The bombs cannot be the weapon system against this target.
-    refuse(2022);
+    refuse(msg::BOMBS_NOT_AT_TARGET);
     at = 0;
   } else if(at < 0) {
-    refuse(5);
+    refuse(msg::INVALID_CHOICE);
     at = first;
   }
   // A kind without a weapon passes the pick on to the next kind.
   while(!armed[static_cast<std::size_t>(at)]) {
-    refuse(5);
+    refuse(msg::INVALID_CHOICE);
     at = (at + 1) % static_cast<int>(SYSTEM_KINDS.size());
   }
   menu.choice = SYSTEM_KINDS[static_cast<std::size_t>(at)].number;

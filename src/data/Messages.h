@@ -1,6 +1,9 @@
 #pragma once
 
 // Message texts: most of what the screens say is a numbered row of Msg_Data.
+// The numbers the code prints come by name from MessageNumbers.h.
+
+#include "data/MessageNumbers.h"
 
 #include <string>
 

@@ -110,7 +110,7 @@ void createNewPlayer(Player& player)
 
 int pickStartingShipClass(Menu& menu)
 {
-  printMsg(3);
+  printMsg(msg::CHOOSE_STARTING_SHIP);
   return runPick(menu, shipPick);
 }
 
@@ -118,7 +118,7 @@ int pickStartingShipClass(Menu& menu)
 
 int pickStartingLaser(Menu& menu)
 {
-  printMsg(4);
+  printMsg(msg::CHOOSE_LASER);
   return runPick(menu, laserPick);
 }
 
@@ -126,7 +126,7 @@ int pickStartingLaser(Menu& menu)
 
 int pickStartingMissile(Menu& menu)
 {
-  printMsg(10);
+  printMsg(msg::CHOOSE_MISSILE);
   return runPick(menu, missilePick);
 }
 
@@ -134,6 +134,6 @@ int pickStartingMissile(Menu& menu)
 
 int pickStartingBomb(Menu& menu)
 {
-  printMsg(11);
+  printMsg(msg::CHOOSE_BOMB);
   return runPick(menu, bombPick);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Opponent: the pilot the captain fights (gOpponent, filled anew for every
-// battle) and each of its escorts, with the loot the battle may give.
+// battle) and each of its escorts, with the loot the battle may give (drawn
+// by combat/Loot.h).
 
 #include "pilots/Pilot.h"
 
@@ -14,19 +15,6 @@ struct Opponent : Pilot {
   // resources or reward, and nothing left of the pilot it held before
   // (effects, EMP, cargo, spreads). The loot is read from this ship's row.
   void generate(int rankId, int raceId, int shipId);
-
-  // Fills the carried resources and the loot for the end of a battle. Xarn,
-  // Rubies, Diamonds, Draconic, Uranium and Plutonium become the six costs of
-  // Ship_Data row lootShipId (the opponent generator sets lootShipId to the
-  // ship's own ID); a lootShipId of 0 or without a row carries none of them.
-  // Then lootRoll = d150 and, by the ship's class, the loot bases are drawn
-  // and copied into Lithium, Nuclear_Waste and Platinum by the tier of
-  // lootRoll; cexpReward = cexpLoot. A class outside the seven draws nothing
-  // and keeps the old loot bases.
-  void setUpLoot();
-  // The captain's share of value, one d100 kept in lootRoll: 1-40 all of it,
-  // 41-75 15 %, 76-100 25 % (in double, truncated toward 0).
-  int rollLootShare(int value);
 
   std::vector<Opponent> escorts;        // the escorts of a ship battle
   std::int32_t cexpReward = 0;          // CEXP the captain earns for this opponent

@@ -15,7 +15,7 @@ bool acceptMission(int id)
   // A typed number need not name a mission; a blank row must not become a
   // nameless mission that is then saved with the game.
   if(!hasMissionRow(store, id)) {
-    printMsg(5);
+    printMsg(msg::INVALID_CHOICE);
     return false;
   }
 
@@ -23,13 +23,13 @@ bool acceptMission(int id)
   bool isTaken = std::any_of(gPlayer.activeMissions.begin(), gPlayer.activeMissions.end(),
     [&name](const Mission& mission) { return mission.Name == name; });
   if(isTaken) {
-    printMsg(21);
+    printMsg(msg::MISSION_ALREADY_TAKEN);
     return false;
   }
 
   Mission mission = gBlankMission;
   if(!mission.loadFromRef(id)) {
-    printMsg(5);
+    printMsg(msg::INVALID_CHOICE);
     return false;
   }
   gPlayer.activeMissions.push_back(mission);

@@ -1,12 +1,13 @@
 #pragma once
 
 // The rows of a saved game: one plain record per save table, fields in
-// column order, and the bundle of every table's rows that a save writes and
-// a load reads back. Columns the game never reads back (row numbers and the
+// column order (a ship row's stats and loadout first), and the bundle of
+// every table's rows that a save writes and a load reads back. Columns the game never reads back (row numbers and the
 // constant IDs) have no field; the table descriptors write them.
 
 #include "data/ReferenceRows.h"
 #include "pilots/Mission.h"
+#include "ships/ShipStats.h"
 
 #include <cstdint>
 #include <string>
@@ -40,31 +41,7 @@ struct PlayerDataRow {
 };
 
 // PShip_Data: row 0 the captain's ship, then carried, then stored ships.
-struct PShipDataRow {
-  std::string Name;
-  std::string Class;
-  int TLevel = 0;
-  float SPoints = 0;
-  float APoints = 0;
-  float HPoints = 0;
-  float MSPoints = 0;
-  float MAPoints = 0;
-  float MHPoints = 0;
-  int MInit = 0;
-  float SG2 = 0;
-  float MCSpace = 0;
-  int LB = 0;
-  int MT = 0;
-  int BH = 0;
-  int RM = 0;
-  int HWB = 0;
-  int WHP = 0;
-  int ULB = 0;
-  int UMT = 0;
-  int UBH = 0;
-  int URM = 0;
-  int UHWB = 0;
-  int Max_Weapon_Spreads = 0;
+struct PShipDataRow : ShipStats, ShipLoadout {
   int SID = 0;                 // Ship_Data ID
   int SSID = 0;
   int STID = 0;                // a stored ship: index of its station; -1 otherwise for row 0
@@ -101,31 +78,10 @@ struct PlayerWDataRow {
   int CEXPLvl = 0;
 };
 
-// PWShip_Data: the ship of member WID - 1.
-struct PWShipDataRow {
+// PWShip_Data: the ship of member WID - 1. A wingman's ship has no SG2 or
+// MCSpace column; those two stats are not saved.
+struct PWShipDataRow : ShipStats, ShipLoadout {
   int WID = 0;
-  std::string Name;
-  std::string Class;
-  int TLevel = 0;
-  float SPoints = 0;
-  float APoints = 0;
-  float HPoints = 0;
-  float MSPoints = 0;
-  float MAPoints = 0;
-  float MHPoints = 0;
-  int MInit = 0;
-  int LB = 0;
-  int MT = 0;
-  int BH = 0;
-  int RM = 0;
-  int HWB = 0;
-  int WHP = 0;
-  int ULB = 0;
-  int UMT = 0;
-  int UBH = 0;
-  int URM = 0;
-  int UHWB = 0;
-  int Max_Weapon_Spreads = 0;
 };
 
 struct PWShipWSpreadRow {

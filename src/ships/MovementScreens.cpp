@@ -21,7 +21,7 @@ int chooseMoveDirection(Menu& menu, int km, int headingBreaks, const std::string
   const bool isNumber = console::readInt(menu.choice);
   std::cout << std::string(static_cast<std::size_t>(answerBreaks), '\n');
   if(!isNumber || menu.choice < MOVE_UP || menu.choice > MOVE_BACK) {
-    printMsg(5);
+    printMsg(msg::INVALID_CHOICE);
     menu.choice = MOVE_BACK;
   }
   return menu.choice;

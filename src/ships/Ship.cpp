@@ -1,15 +1,6 @@
 #include "ships/Ship.h"
 
-#include "ships/OperationWord.h"
 #include "world/Globals.h"
-
-void Ship::modifyAPoints(float value, const std::string& op) { applyOperationWord(APoints, value, op); }
-void Ship::modifyHPoints(float value, const std::string& op) { applyOperationWord(HPoints, value, op); }
-void Ship::modifyMAPoints(float value, const std::string& op) { applyOperationWord(MAPoints, value, op); }
-void Ship::modifyMHPoints(float value, const std::string& op) { applyOperationWord(MHPoints, value, op); }
-void Ship::modifyMSPoints(float value, const std::string& op) { applyOperationWord(MSPoints, value, op); }
-void Ship::modifySPoints(float value, const std::string& op) { applyOperationWord(SPoints, value, op); }
-void Ship::modifyMCSpace(float value, const std::string& op) { applyOperationWord(MCSpace, value, op); }
 
 bool Ship::loadFromShipData(int id)
 {
@@ -22,7 +13,7 @@ bool Ship::loadFromShipData(int id)
   // A missing row reads as the blank row: a ship with nothing on it.
   const ShipDataRow& row = DataStore::first(ships::gDataStore.shipRows);
 
-  copyShipDataStats(*this, row);
+  takeShipData(row);
 
   cargoUsed = 0;
   SID = id;
@@ -47,24 +38,7 @@ bool Ship::loadFromShipData(int id)
 
 void switchPlayerShip(Ship& ship, const ShipRecord& parked)
 {
-  ship.Name = parked.Name;
-  ship.Class = parked.Class;
-  ship.TLevel = parked.TLevel;
-  ship.SPoints = parked.SPoints;
-  ship.MSPoints = parked.MSPoints;
-  ship.APoints = parked.APoints;
-  ship.MAPoints = parked.MAPoints;
-  ship.HPoints = parked.HPoints;
-  ship.MHPoints = parked.MHPoints;
-  ship.MInit = parked.MInit;
-  ship.WHP = parked.WHP;
-  ship.LB = parked.LB;
-  ship.MT = parked.MT;
-  ship.BH = parked.BH;
-  ship.RM = parked.RM;
-  ship.HWB = parked.HWB;
-  ship.SG2 = parked.SG2;
-  ship.MCSpace = parked.MCSpace;
+  static_cast<ShipStats&>(ship) = parked;
   ship.buildHardpoints();
 }
 

@@ -44,31 +44,9 @@ const std::string& hardpointKindText(int kind);
 // The kind number 1..5 of a kind text ("mining laser" is a laser); 0 for any other text.
 int hardpointKindNumber(const std::string& kindText);
 
-struct Ship {
-  float getAPoints() const { return APoints; }
-  float getHPoints() const { return HPoints; }
-  float getMAPoints() const { return MAPoints; }
-  float getMHPoints() const { return MHPoints; }
-  float getMSPoints() const { return MSPoints; }
-  float getSPoints() const { return SPoints; }
-
-  // value with "add", "sub" or "set"; any other word changes nothing. Nothing
-  // clamps the points at 0 or at their maxima.
-  void modifyAPoints(float value, const std::string& op);
-  void modifyHPoints(float value, const std::string& op);
-  void modifyMAPoints(float value, const std::string& op);
-  void modifyMHPoints(float value, const std::string& op);
-  void modifyMSPoints(float value, const std::string& op);
-  void modifySPoints(float value, const std::string& op);
-  void modifyMCSpace(float value, const std::string& op);
-
+struct Ship : ShipStats, ShipLoadout {
   int getSID() const { return SID; }
   int getMaxWeaponSpreads() const { return Max_Weapon_Spreads; }
-
-  const std::string& getClass() const { return Class; }
-  const std::string& getName() const { return Name; }
-  void setClass(const std::string& value) { Class = value; }
-  void setName(const std::string& value) { Name = value; }
 
   // Builds the ship from Ship_Data row `id`: full shields, armor and hull, the
   // row's hardpoints (all empty, used counts 0), cargoUsed 0, SID id,
@@ -229,33 +207,9 @@ struct Ship {
   bool bEmp = false;           // under an EMP effect
   bool bSpreadDone = false;    // the spread editor has completed a creation
   HardpointEntry currentEntry; // the spread entry being fired now
-  float APoints = 0;
-  float MAPoints = 0;
-  float HPoints = 0;
-  float MHPoints = 0;
-  float SPoints = 0;
-  float MSPoints = 0;
-  int BH = 0;
-  int UBH = 0;
-  int HWB = 0;
-  int UHWB = 0;
-  int LB = 0;
-  int ULB = 0;
-  int MT = 0;
-  int UMT = 0;
-  int RM = 0;
-  int URM = 0;
-  int MInit = 0;               // km per move, and initiative in the turn order
-  int TLevel = 0;
-  int WHP = 0;                 // weapon hardpoints in all
   int empTurns = 0;            // turns the EMP effect lasts
-  float SG2 = 0;               // the space the ship itself takes as cargo or in storage
   float cargoUsed = 0;         // sg², brought up to date before every capacity test
-  float MCSpace = 0;           // cargo capacity, sg²
-  int Max_Weapon_Spreads = 0;  // named spread slots the screens offer: slots 1 to this - 1, 8 at most
   int spreadInUse = 0;         // the slot a battle fires from, 1 to 9; 0 for none
-  std::string Class;           // "Frigate", "Destroyer", "Cruiser", "Battle Cruiser", ...
-  std::string Name;
   int destroyedUnits = 0;      // units destroyed by the overflow of the last store
   Position position;
   int SSID = 0;                // -1 for a ship built from Ship_Data
@@ -285,8 +239,7 @@ private:
 };
 
 // The ship exchange at a station: the player's ship takes the stats of the
-// parked ship's record (name, class, the points and their maxima, TLevel,
-// MInit, hardpoint counts, SG2, MCSpace) and gets its empty hardpoints. The
+// parked ship's record and gets its empty hardpoints. The
 // caller has taken the old weapons off and emptied the lists and used counts;
 // SID, SSID, STID, Location, Max_Weapon_Spreads, spreads, effects and cargo stay.
 void switchPlayerShip(Ship& ship, const ShipRecord& parked);

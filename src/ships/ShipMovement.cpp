@@ -38,11 +38,11 @@ int readMoveAmount(int km)
 {
   int amount = 0;
   for(;;) {
-    printMsg(36);
+    printMsg(msg::HOW_MANY_KM);
     std::cout << "> ";
     if(console::readInt(amount) && amount >= 0 && amount <= km)
       return amount;
-    printMsg(38);
+    printMsg(msg::DISTANCE_NOT_POSSIBLE);
   }
 }
 
@@ -61,17 +61,17 @@ void spendMoveKm(Ship& ship, const std::function<void()>& showDistance,
     showDistance();
     const int direction = chooseDirection(ships::gMenu, km);
     if(direction == MOVE_BACK) {
-      printMsg(39);
+      printMsg(msg::MOVE_ENDED);
       turnedBack = true;
       break;
     }
     const int amount = readMoveAmount(km);
-    printMsg(37);
+    printMsg(msg::COURSE_SET);
     moveAlong(ship.position, direction, amount);
     km -= amount;
   }
   if(!turnedBack)
-    printMsg(40);
+    printMsg(msg::ENGINES_SPENT);
   std::cout << "\n";
 }
 

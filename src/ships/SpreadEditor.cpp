@@ -19,7 +19,7 @@ constexpr int RAIL_KIND = 4;
 void printDuplicateNotice(int kind)
 {
   if(kind == RAIL_KIND)
-    printMsg(41);
+    printMsg(msg::RAIL_ALREADY_IN_SPREAD);
   else
     std::cout << "This weapon has already been included in this weapon spread.  Please choose a different weapon.\n";
   std::cout << "\n";
@@ -125,7 +125,7 @@ void accessWeaponSpreadSystem(Menu& menu, Ship& ship)
     case 3:
       // Editing is not offered yet: the pick only shows the spreads.
       pickWeaponSpread(menu, ship, ship.Max_Weapon_Spreads);
-      printMsg(2001);
+      printMsg(msg::FEATURE_NOT_AVAILABLE);
       break;
     default:
       return;
@@ -147,7 +147,7 @@ void createWeaponSpread(Menu& menu, Ship& ship)
     return;
   ship.spreadInUse = slot;
   if(!hasNonBombWeapon(ship)) {
-    printMsg(27);
+    printMsg(msg::SPREAD_NEEDS_WEAPON);
     std::cout << "\n";
     return;
   }

@@ -73,7 +73,7 @@ int chooseSpreadAction(Menu& menu)
   std::cout << "Please choose from the following:\n";
   printOptions({"Create a new weapon spread", "Delete a weapon spread", "Edit an existing weapon spread", "Done "});
   if(!readAnswer(menu) || menu.choice < 1 || menu.choice > 4) {
-    printMsg(5);
+    printMsg(msg::INVALID_CHOICE);
     menu.choice = 1;
   }
   return menu.choice;
@@ -96,7 +96,7 @@ int chooseSpreadWeaponType(Menu& menu, int ULB, int UMT, int URM, int UHWB)
   const bool isKind = isNumber && menu.choice >= 1 && menu.choice <= 4;
   if(isKind && counts[static_cast<std::size_t>(menu.choice - 1)] > 0)
     return menu.choice;
-  printMsg(5);
+  printMsg(msg::INVALID_CHOICE);
   std::cout << "\n\n";
   // On to the next kind with a count, from the one after the answer; an
   // answer that is no kind starts from the lasers.
@@ -137,7 +137,7 @@ int pickEmptySpread(Menu& menu, const Ship& ship, int count)
   const bool isNumber = readAnswer(menu);
   if(isNumber && (menu.choice == 0 || isListedSlot(ship, count, menu.choice, true)))
     return menu.choice;
-  printMsg(5);
+  printMsg(msg::INVALID_CHOICE);
   return 0;
 }
 
@@ -154,7 +154,7 @@ int pickSpreadToDelete(Menu& menu, const Ship& ship, int count)
     return 0;
   }
   if(!isNumber || !isListedSlot(ship, count, menu.choice, false)) {
-    printMsg(5);
+    printMsg(msg::INVALID_CHOICE);
     cancelDeletion();
     return 0;
   }
@@ -175,11 +175,11 @@ int pickSpreadToDelete(Menu& menu, const Ship& ship, int count)
 int pickWeaponSpread(Menu& menu, const Ship& ship, int count)
 {
   if(!hasNonBombWeapon(ship)) {
-    printMsg(2023);
+    printMsg(msg::NO_SUITABLE_WEAPON);
     return -1;
   }
   if(lastOfferedSlot(count) < 1) {
-    printMsg(2020);
+    printMsg(msg::NO_SPREADS);
     return 0;
   }
   std::cout << "Please choose one of the following weapon spreads: \n\n";
@@ -188,6 +188,6 @@ int pickWeaponSpread(Menu& menu, const Ship& ship, int count)
   const bool isNumber = readAnswer(menu);
   if(isNumber && (menu.choice == 0 || isListedSlot(ship, count, menu.choice, false)))
     return menu.choice;
-  printMsg(2019);
+  printMsg(msg::SPREAD_EMPTY);
   return 0;
 }

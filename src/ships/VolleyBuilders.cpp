@@ -115,7 +115,7 @@ void Ship::buildRandomBombSpread()
   // be fired at a population.
   startVolley();
   if(UBH <= 0) {
-    printMsg(2021);
+    printMsg(msg::NO_BOMBS);
     return;
   }
   const int rounds = kdRand() % UBH + 1;

@@ -23,7 +23,7 @@ std::int64_t readUnits(Menu& menu, std::int64_t already)
     std::cout << "\n";
     if(isNumber && menu.choice >= 0 && already + menu.choice <= MAX_CARGO_UNITS)
       return menu.choice;
-    printMsg(5);
+    printMsg(msg::INVALID_CHOICE);
   }
 }
 }

@@ -45,7 +45,7 @@ int chooseClone(Menu& menu)
   std::cout << "Please also be aware that the Talirath requires a 25% Xarn tax on each clone sale to cover the "
                "costs of illegal clone usage.  This tax will be automatically added into the cost report for your "
                "item(s).\n\n\n";
-  printMsg(1);
+  printMsg(msg::CHOOSE_ONE);
   for(int id = FIRST_CLONE; id <= LAST_CLONE; ++id) {
     world::gDataStore.loadTable(id, "Equipment_Data", "select from");
     printOption(id, world::gDataStore.getEquipmentName());

@@ -231,7 +231,7 @@ int chooseShipClassTier(Menu& menu, const Ship& ship)
 {
   int tier = 9;
   for(;;) {
-    std::cout << getMsgText(2027) << "\n\n";
+    std::cout << getMsgText(msg::WHICH_SHIP_CLASS) << "\n\n";
     printOptions({"Frigate", "Destroyer", "Cruiser", "Battle Cruiser", "Battleship", "Mothership"});
     printOption(8, "Titan");
     printOption(9, "Back to station menu");
@@ -240,13 +240,13 @@ int chooseShipClassTier(Menu& menu, const Ship& ship)
     std::cout << "\n";
     tier = menu.choice;
     if(!isNumber || tier < 1 || tier > 9) {
-      printMsg(2025);
+      printMsg(msg::NOT_A_SHIP_CLASS);
       tier = 9;
       break;
     }
     if(!needsTierConfirmation(ship.getClass(), tier))
       break;
-    std::cout << getMsgText(2026) << " (Y/y)es or (N/n)o\n";
+    std::cout << getMsgText(msg::CLASS_MAY_BE_BEYOND) << " (Y/y)es or (N/n)o\n";
     if(menu.readYesNo(">"))
       break;
     std::cout << "\n";
@@ -259,7 +259,7 @@ int chooseShipClassTier(Menu& menu, const Ship& ship)
 
 int chooseMarketSection(Menu& menu)
 {
-  printMsg(1);
+  printMsg(msg::CHOOSE_ONE);
   printOptions({"Weapons", "Ships", "Modules", "Back to station menu"});
   int section = menu.readChoiceInRange(">", 1, 5, 1);
   clearScreen(true);
@@ -270,7 +270,7 @@ int chooseMarketSection(Menu& menu)
 
 int chooseWeaponType(Menu& menu)
 {
-  printMsg(1);
+  printMsg(msg::CHOOSE_ONE);
   printOptions({"Lasers", "Missiles", "Bombs", "Heavy Weapons", "Railguns", "Back to market menu"});
   return menu.readChoiceInRange(">", 1, 6, 1);
 }
@@ -292,8 +292,8 @@ void catalogueRange(Catalogue catalogue, int tier, int& first, int& last)
 int pickFromCatalogue(Menu& menu, Catalogue catalogue, int tier)
 {
   const CatalogueTable& table = tableOf(catalogue);
-  printMsg(1);
-  std::cout << getMsgText(2036) << "\n\n";
+  printMsg(msg::CHOOSE_ONE);
+  std::cout << getMsgText(msg::CANCEL_OPTION) << "\n\n";
   for(int b = 0; b < tier && b < TIERS; ++b) {
     const auto& block = table.blocks[static_cast<std::size_t>(b)];
     if(block[0] > block[1])
@@ -380,7 +380,7 @@ bool confirmPurchase(Menu& menu, const Purchase& purchase, const Station& statio
     std::cout << "\n\n";
     if(isNumber && (menu.choice == 1 || menu.choice == 2))
       return menu.choice == 1;
-    printMsg(12);
+    printMsg(msg::ANSWER_YES_OR_NO);
   }
 }
 
@@ -394,10 +394,10 @@ bool payForPurchase(Menu& menu, Station& station, Purchase& purchase)
   // A ship taken into service is not in the storage; the exchange has said
   // what became of it.
   if(delivery == Delivery::STORED)
-    printMsg(2007);
+    printMsg(msg::PURCHASE_IN_STORAGE);
   if(delivery != Delivery::REFUSED)
     return true;
-  printMsg(2008);
+  printMsg(msg::PURCHASE_REFUNDED);
   applyPrice(purchase.charged, "add");
   return false;
 }

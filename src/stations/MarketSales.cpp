@@ -33,14 +33,11 @@ Price saleValues(const GoodsRow& goods, int quantity)
   return value;
 }
 
-// The tail of the sell menus: "0) Cancel", the two options, 0 to 2 read
-// (0 after message 5), then "Pause" and "CLS".
+// The tail of the sell menus: "0) Cancel" and the two options, then "Pause"
+// and "CLS".
 int chooseOfTwoAndClear(Menu& menu, const std::vector<std::string>& options)
 {
-  std::cout << getMsgText(2036) << "\n\n";
-  printOptions(options);
-  int choice = menu.readChoiceInRange(">", 0, 2, 0);
-  std::cout << "\n";
+  int choice = chooseOptionOrCancel(menu, options);
   clearScreen(true);
   return choice;
 }
@@ -51,7 +48,7 @@ bool sellsAsShip(const InventoryItem& item) { return isShipStack(item) && item.a
 // The hold's or the storage's selling list of the class.
 int pickStackToSell(Menu& menu, const std::vector<InventoryItem>& items, bool isShip, bool fromCargo)
 {
-  printMsg(1);
+  printMsg(msg::CHOOSE_ONE);
   std::string none;
   if(isShip)
     none = fromCargo ? "There are no ships in your cargohold.  Ending sell proceedures."
@@ -96,8 +93,8 @@ void runSellMenu(Menu& menu, Station& station)
 
 int chooseItemOrShip(Menu& menu)
 {
-  printMsg(1);
-  std::cout << getMsgText(2035) << "\n\n";
+  printMsg(msg::CHOOSE_ONE);
+  std::cout << getMsgText(msg::WHAT_KIND_OF_ITEM) << "\n\n";
   return chooseOfTwoAndClear(menu, {"Weapons, equipment, or resources", "Ship"});
 }
 
@@ -105,7 +102,7 @@ int chooseItemOrShip(Menu& menu)
 
 int chooseShipOrStation(Menu& menu)
 {
-  printMsg(2037);
+  printMsg(msg::WHERE_IS_ITEM_TO_SELL);
   return chooseOfTwoAndClear(menu, {"Ship", "Station"});
 }
 
@@ -122,7 +119,7 @@ int askStackQuantity(Menu& menu, int total)
     std::cout << "\n\n";
     if(isNumber && menu.choice > 0 && menu.choice <= total)
       break;
-    std::cout << getMsgText(2039) << total << ".\n";
+    std::cout << getMsgText(msg::ENTER_QUANTITY) << total << ".\n";
     clearScreen(true);
   }
   clearScreen(true);
@@ -135,7 +132,8 @@ bool confirmSale(Menu& menu, int quantity, int iid, const std::string& type)
 {
   GoodsRow goods = lookUpGoods(world::gDataStore, iid, type);
   Price value = saleValues(goods, quantity);
-  std::cout << getMsgText(2040) << quantity << getMsgText(2041) << goods.name << getMsgText(2042) << "\n\n";
+  std::cout << getMsgText(msg::SELLING) << quantity << getMsgText(msg::UNITS_OF) << goods.name
+            << getMsgText(msg::SELLING_END) << "\n\n";
   std::cout << "You will get:\n";
   for(const auto& line : saleLines) {
     if(goods.bXarnOnly && line.resource != XARN)
@@ -160,11 +158,11 @@ void sellItem(Menu& menu, Station& station, bool fromCargo, bool isShip, int ind
   int quantity = isShip ? 1 : askStackQuantity(menu, stack.amount);
   const std::string type = isShip ? "Ship" : stack.type;
   if(!confirmSale(menu, quantity, stack.iid, type)) {
-    printMsg(2043);
+    printMsg(msg::SALE_CANCELED);
     return;
   }
   if(!isShip)
-    printMsg(2044);
+    printMsg(msg::SALE_ACCEPTED);
 
   GoodsRow goods = lookUpGoods(world::gDataStore, stack.iid, type);
   applyPrice(saleValues(goods, quantity), "add");

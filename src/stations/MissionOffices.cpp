@@ -63,11 +63,11 @@ void handInMining(const Mission& mission, int position)
 {
   for(const auto& goods : miningGoods) {
     if(mission.*goods.asked > gPlayer.*goods.held) {
-      printMsg(2014);
+      printMsg(msg::NOT_ENOUGH_RESOURCES);
       return;
     }
   }
-  printMsg(2013);
+  printMsg(msg::DELIVERY_ACCEPTED);
   int multiplier = kdRand() % 3 + 1;
   int pay = 0;
   for(const auto& goods : miningGoods) {
@@ -86,10 +86,10 @@ void handInMining(const Mission& mission, int position)
 void handInBounty(const Mission& mission, int position)
 {
   if(mission.Mission_State != 1) {
-    printMsg(2016);
+    printMsg(msg::BOUNTY_NOT_FULFILLED);
     return;
   }
-  printMsg(2015);
+  printMsg(msg::BOUNTY_CONFIRMED);
   changeXarn(mission.Bounty, "add");
   if(gPlayer.bountyCount > 0)
     gPlayer.bountyCount -= 1;
@@ -246,7 +246,7 @@ bool confirmMission(Menu& menu, int id)
   bool bYes = menu.readYesNo("(Y/y)es|(N/n)o\n>");
   std::cout << "\n";
   if(!bYes)
-    printMsg(29);
+    printMsg(msg::NOTHING_CHANGED);
   return bYes;
 }
 

@@ -77,7 +77,7 @@ bool confirmRepair(Menu& menu, int affinity, const RepairPrices& prices, Repair 
     return true;
   }
   std::cout << "\n";
-  printMsg(29);
+  printMsg(msg::NOTHING_CHANGED);
   return false;
 }
 }
@@ -112,7 +112,7 @@ int repairPoints(float current, float maximum)
 
 void runRepairDocks(Menu& menu, Station& station)
 {
-  printMsg(2009);
+  printMsg(msg::REPAIR_DOCKS_WELCOME);
   clearScreen(true);
   int choice = chooseRepairOption(menu, gPlayer);
   if(choice == 5)
@@ -133,7 +133,7 @@ void runRepairDocks(Menu& menu, Station& station)
     return;
   const Price price = repairPrice(prices, armorPoints + hullPoints);
   if(!canAfford(gPlayer, price)) {
-    printMsg(repair.bArmor && repair.bHull ? 2024 : 2014);
+    printMsg(repair.bArmor && repair.bHull ? msg::NOT_ENOUGH_FOR_BOTH_REPAIRS : msg::NOT_ENOUGH_RESOURCES);
     std::cout << "\n";
     return;
   }
@@ -162,15 +162,15 @@ int chooseRepairOption(Menu& menu, const Ship& ship)
   int choice = menu.readChoiceInRange(">", 1, 5, 5);
   std::cout << "\n";
   if(choice == 1 && !armorDamaged) {
-    printMsg(2010);
+    printMsg(msg::ARMOR_AT_FULL);
     return 0;
   }
   if(choice == 2 && !hullDamaged) {
-    printMsg(2011);
+    printMsg(msg::HULL_AT_FULL);
     return 0;
   }
   if(choice == 3 && !(armorDamaged && hullDamaged)) {
-    printMsg(2012);
+    printMsg(msg::NOT_BOTH_DAMAGED);
     return 0;
   }
   return choice;

@@ -164,7 +164,7 @@ bool processShipStorage(Menu& menu, Station& station, int id, bool bPurchase, bo
 
 bool askUseBoughtShip(Menu& menu)
 {
-  printMsg(1);
+  printMsg(msg::CHOOSE_ONE);
   printOptions({"Use bought ship", "Store bought ship"});
   int choice = menu.readChoiceInRange(">", 1, 2, 2);
   std::cout << "\n";

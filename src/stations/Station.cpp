@@ -1,5 +1,6 @@
 #include "stations/Station.h"
 
+#include "ships/OperationWord.h"
 #include "stations/Price.h"
 
 
@@ -29,12 +30,7 @@ bool Station::isHostileToEarthAlliance() const
 
 void Station::modifyMaxPlayerStorageSpace(const std::string& op, float value)
 {
-  if(op == "add")
-    maxPlayerStorageSpace += value;
-  else if(op == "sub")
-    maxPlayerStorageSpace -= value;
-  else if(op == "set")
-    maxPlayerStorageSpace = value;
+  applyOperationWord(maxPlayerStorageSpace, value, op);
 }
 
 

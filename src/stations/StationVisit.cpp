@@ -85,7 +85,7 @@ int chooseStationOption(Menu& menu, const Station& station)
 {
   bool hostile = station.isHostileToEarthAlliance();
   std::cout << "Welcome to " << station.getName() << " Station.\n";
-  printMsg(1);
+  printMsg(msg::CHOOSE_ONE);
   printOptions({"Repair Docks", "Station Emporium", "Bar", "Bounty Office"});
   if(!hostile)
     printOption(5, "Earth Alliance Field Office");
@@ -105,8 +105,8 @@ int chooseStationOption(Menu& menu, const Station& station)
 
 int chooseBuyOrSell(Menu& menu)
 {
-  printMsg(1);
-  printMsg(2036);
+  printMsg(msg::CHOOSE_ONE);
+  printMsg(msg::CANCEL_OPTION);
   printOptions({"Buy", "Sell"});
   int choice = menu.readChoiceInRange(">", 0, 2, 0);
   std::cout << "\n";
@@ -118,5 +118,5 @@ int chooseBuyOrSell(Menu& menu)
 
 void showUnavailableNotice()
 {
-  printMsg(2001);
+  printMsg(msg::FEATURE_NOT_AVAILABLE);
 }

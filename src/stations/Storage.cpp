@@ -1,6 +1,5 @@
 #include "stations/Storage.h"
 
-#include "data/Messages.h"
 #include "stations/CargoSpace.h"
 #include "stations/MarketSales.h"
 #include "stations/ShipExchange.h"
@@ -16,7 +15,7 @@ namespace {
 // emptyText (when not empty) says there is nothing to list.
 int pickGoods(Menu& menu, const std::vector<InventoryItem>& items, const std::string& emptyText = "")
 {
-  printMsg(1);
+  printMsg(msg::CHOOSE_ONE);
   return pickStack(menu, storage::gDataStore, items, isListedGoods, emptyText);
 }
 
@@ -25,18 +24,6 @@ bool fitsInHold(int quantity, float unit)
 {
   gPlayer.recomputeCargoUsed();
   return static_cast<float>(quantity) * unit + gPlayer.cargoUsed <= gPlayer.MCSpace;
-}
-
-// A two-option menu of the storage screens: message 1 and 2036, the
-// options, 0 to 2 read (message 5 and 0 for anything else).
-int chooseOneOfTwo(Menu& menu, const std::vector<std::string>& options)
-{
-  printMsg(1);
-  std::cout << getMsgText(2036) << "\n\n";
-  printOptions(options);
-  int choice = menu.readChoiceInRange(">", 0, 2, 0);
-  std::cout << "\n";
-  return choice;
 }
 }
 
@@ -66,14 +53,16 @@ void storeAtStation(Menu& menu, Station& station)
 
 int chooseTransferKind(Menu& menu)
 {
-  return chooseOneOfTwo(menu, {"Move a ship", "Move a non-ship item"});
+  printMsg(msg::CHOOSE_ONE);
+  return chooseOptionOrCancel(menu, {"Move a ship", "Move a non-ship item"});
 }
 
 
 
 int chooseStoredItemLocation(Menu& menu)
 {
-  return chooseOneOfTwo(menu, {"Stored item is on station", "Stored item is in your cargohold"});
+  printMsg(msg::CHOOSE_ONE);
+  return chooseOptionOrCancel(menu, {"Stored item is on station", "Stored item is in your cargohold"});
 }
 
 
@@ -145,7 +134,7 @@ void retrieveFromStorage(Menu& menu, Station& station)
     return;
   }
   if(choice == 2) {
-    printMsg(2001);
+    printMsg(msg::FEATURE_NOT_AVAILABLE);
     return;
   }
   // Ships and clones are not on this list: storage holding only those has

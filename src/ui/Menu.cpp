@@ -10,8 +10,16 @@ namespace {
 // follows waits until the player has read it.
 void refuseChoice()
 {
-  printMsg(5);
+  printMsg(msg::INVALID_CHOICE);
   console::markNotice();
+}
+
+// The options from 1 and one answer, lowest to their count; lowest for an
+// answer off the menu.
+int readOption(Menu& menu, const std::vector<std::string>& options, const std::string& prompt, int lowest)
+{
+  printOptions(options);
+  return menu.readChoiceInRange(prompt, lowest, static_cast<int>(options.size()), lowest);
 }
 }
 
@@ -58,6 +66,23 @@ void printOptions(const std::vector<std::string>& texts, int first)
 {
   for(const std::string& text : texts)
     printOption(first++, text);
+}
+
+
+
+int chooseOption(Menu& menu, const std::vector<std::string>& options, const std::string& prompt)
+{
+  return readOption(menu, options, prompt, 1);
+}
+
+
+
+int chooseOptionOrCancel(Menu& menu, const std::vector<std::string>& options)
+{
+  std::cout << getMsgText(msg::CANCEL_OPTION) << "\n\n";
+  int choice = readOption(menu, options, ">", 0);
+  std::cout << "\n";
+  return choice;
 }
 
 

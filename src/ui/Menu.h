@@ -13,6 +13,8 @@
 //   yes/no         a question, a hint, one character read: Y or y is yes.
 // A token that is not a number counts as an answer outside the valid set.
 
+#include "data/MessageNumbers.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,7 +50,14 @@ void printOptions(const std::vector<std::string>& texts, int first = 1);
 // answer off the list (a token that is no number included) prints message 5.
 int pickFromList(Menu& menu, const std::vector<std::string>& entries, int lineEnds);
 
-// Prints message `number` on a line of its own.
+// The numbered menu over options numbered from 1: the prompt and one answer
+// read, 1 to their count; an answer off the menu takes 1.
+int chooseOption(Menu& menu, const std::vector<std::string>& options, const std::string& prompt);
+// The same led by "0) Cancel" (message 2036) and a blank line, prompt ">",
+// 0 to their count (0 for an answer off the menu), and a line end after.
+int chooseOptionOrCancel(Menu& menu, const std::vector<std::string>& options);
+
+// Prints message `number` (a msg:: name) on a line of its own.
 void printMsg(int number);
 
 // "Pause" (when pauseFirst), then "CLS".

@@ -1,5 +1,6 @@
 #include "world/Asteroid.h"
 
+#include "ships/OperationWord.h"
 
 
 Asteroid::Asteroid(const std::string& aName, const std::string& oName, const std::string& aDesc,
@@ -13,10 +14,5 @@ Asteroid::Asteroid(const std::string& aName, const std::string& oName, const std
 
 void Asteroid::modifyOreAmount(float value, const std::string& op)
 {
-  if(op == "add")
-    OAmount += value;
-  else if(op == "sub")
-    OAmount -= value;
-  else if(op == "set")
-    OAmount = value;
+  applyOperationWord(OAmount, value, op);
 }

@@ -62,7 +62,7 @@ void runAsteroidMining(AsteroidBelt& belt)
   // names asteroids this belt may not have.
   gScanOrder.clear();
   if(!gPlayer.getMiningLaserStats(gMiningCycle, gMaxTargetingDistance, gOrePerCycle)) {
-    printMsg(2049);
+    printMsg(msg::NO_MINING_LASERS);
     return;
   }
   showMiningLaserStats(gOrePerCycle, gMiningCycle, gMaxTargetingDistance);
@@ -93,7 +93,7 @@ void scanAsteroids(AsteroidBelt& belt)
   };
   std::stable_sort(gScanOrder.begin(), gScanOrder.end(),
     [&distance](int a, int b) { return distance(a) < distance(b); });
-  printMsg(2032);
+  printMsg(msg::SCAN_COMPLETE);
   clearScreen(true);
 }
 
@@ -102,7 +102,7 @@ void scanAsteroids(AsteroidBelt& belt)
 void targetAsteroid(AsteroidBelt& belt)
 {
   if(gScanOrder.empty()) {
-    printMsg(2028);
+    printMsg(msg::NO_SCAN_YET);
     scanAsteroids(belt);
     return;
   }
@@ -118,17 +118,17 @@ void targetAsteroid(AsteroidBelt& belt)
 
 void mineTargetedAsteroid(AsteroidBelt& belt)
 {
-  printMsg(2029);
+  printMsg(msg::MINING_LASERS_ENGAGED);
   std::int64_t remaining = static_cast<std::int64_t>(gMiningCycle) * 1000;
   std::int64_t second = clockSecond();
-  printMsg(2030);
+  printMsg(msg::TIME_REMAINING);
   while(remaining > 0) {
     std::cout << (remaining + 500) / 1000 << " seconds" << std::flush;
     second = waitForNextSecond(second);
     remaining -= 1000;
     std::cout << " \r" << std::flush;
   }
-  printMsg(2031);
+  printMsg(msg::MINING_CYCLE_COMPLETE);
   if(gMiningCycle > 0)
     transferMinedOre(belt);
 }
@@ -145,7 +145,7 @@ void transferMinedOre(AsteroidBelt& belt)
   }
   if(target.getOreAmount() < 1.0f) {
     belt.asteroids.erase(belt.asteroids.begin() + gMiningTarget);
-    printMsg(2033);
+    printMsg(msg::ASTEROID_MINED_OUT);
     gMiningTarget = -1;
     // The indexes after the removed asteroid have moved up.
     gScanOrder.clear();

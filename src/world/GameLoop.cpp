@@ -39,16 +39,16 @@ bool continueGame()
   bool failed = false;
   gSaveProbeDatabase.openSaveDatabase(failed);
   if(failed) {
-    printMsg(2018);
+    printMsg(msg::SAVE_UNREADABLE);
     clearScreen(true);
     return false;
   }
   int players = gSaveProbeDatabase.countRows(failed, "Player_Data");
   gSaveProbeDatabase.close(failed);
   if(failed)
-    printMsg(2018);
+    printMsg(msg::SAVE_UNREADABLE);
   else if(players == 0)
-    printMsg(2017);
+    printMsg(msg::NO_SAVED_GAME);
   else
     return loadGame(gWorld);
   clearScreen(true);

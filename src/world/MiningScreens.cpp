@@ -21,7 +21,7 @@ int readAnswer(Menu& menu, int lowest, int highest, int fallback)
   const bool isNumber = console::readInt(menu.choice);
   std::cout << "\n\n";
   if(!isNumber || menu.choice < lowest || menu.choice > highest) {
-    printMsg(5);
+    printMsg(msg::INVALID_CHOICE);
     console::markNotice();
     menu.choice = fallback;
   }
@@ -41,14 +41,14 @@ int readCancelListAnswer(Menu& menu, int entries)
 
 void printCancelLine()
 {
-  std::cout << getMsgText(2036) << "\n\n";
+  std::cout << getMsgText(msg::CANCEL_OPTION) << "\n\n";
 }
 
 
 
 int chooseMenuOption(Menu& menu, const std::vector<std::string>& options)
 {
-  printMsg(1);
+  printMsg(msg::CHOOSE_ONE);
   printOptions(options);
   return readAnswer(menu, 1, static_cast<int>(options.size()), 1);
 }
@@ -77,7 +77,7 @@ void showAsteroidDetails(const Asteroid& asteroid, float distance)
 
 int pickAsteroidBelt(Menu& menu, const Planet& planet)
 {
-  printMsg(2034);
+  printMsg(msg::SCANNING_FOR_BELTS);
   printCancelLine();
   if(planet.belts.empty())
     return -1;
@@ -122,7 +122,7 @@ int pickAsteroidToTarget(Menu& menu, const std::vector<Asteroid>& asteroids, con
     return asteroids[static_cast<std::size_t>(scanOrder[static_cast<std::size_t>(position)])];
   };
   for(;;) {
-    printMsg(1);
+    printMsg(msg::CHOOSE_ONE);
     bool anyInReach = false;
     for(menu.loopIndex = 0; menu.loopIndex < positions; ++menu.loopIndex) {
       const Asteroid& asteroid = asteroidAt(menu.loopIndex);
@@ -133,7 +133,7 @@ int pickAsteroidToTarget(Menu& menu, const std::vector<Asteroid>& asteroids, con
       }
     }
     if(!anyInReach) {
-      printMsg(2045);
+      printMsg(msg::NO_ASTEROID_IN_RANGE);
       return -2;
     }
     const int picked = readAnswer(menu, 1, positions, 1);
@@ -150,7 +150,7 @@ int pickAsteroidToTarget(Menu& menu, const std::vector<Asteroid>& asteroids, con
 int pickAsteroidToApproach(Menu& menu, const std::vector<int>& scanOrder, const std::vector<Asteroid>& asteroids,
   const Ship& ship)
 {
-  printMsg(2046);
+  printMsg(msg::CHOOSE_ASTEROID);
   printCancelLine();
   for(menu.loopIndex = 0; menu.loopIndex < static_cast<int>(scanOrder.size()); ++menu.loopIndex) {
     const Asteroid& asteroid = asteroids[static_cast<std::size_t>(scanOrder[static_cast<std::size_t>(menu.loopIndex)])];

@@ -122,7 +122,7 @@ void Planet::addAsteroidBelt(int cap, bool bRestored, const std::string& name, f
     return;
   }
   belts.emplace_back(name, cap, false, size);
-  std::cout << getMsgText(2047) << " " << name << "\n";
+  std::cout << getMsgText(msg::CHARTING_ASTEROIDS) << " " << name << "\n";
   belts.back().generateAsteroids();
-  std::cout << getMsgText(2048) << "\n\n";
+  std::cout << getMsgText(msg::BELT_CHARTED) << "\n\n";
 }

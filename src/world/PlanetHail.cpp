@@ -95,7 +95,7 @@ bool answerHail(Menu& menu, int affinity)
 
 int choosePlanetHailOption(Menu& menu, int affinity)
 {
-  printMsg(1);
+  printMsg(msg::CHOOSE_ONE);
   printOption(1, "Ask for Information");
   if(offersEnemyCheck(affinity))
     printOption(2, "Check for enemies in the area");
@@ -137,11 +137,11 @@ void hailPlanet(World& world, Planet& planet)
   world.lastChoice = choosePlanetHailOption(world::gMenu, affinity);
   if(world.lastChoice == 1 || world.lastChoice == 2) {
     if(replyToPlanetHail(world::gMenu, affinity, world.lastChoice))
-      printMsg(2001);
+      printMsg(msg::FEATURE_NOT_AVAILABLE);
   }
   else {
     if(world.lastChoice == 3)
       replyToPlanetHail(world::gMenu, affinity, 3);
-    printMsg(2001);
+    printMsg(msg::FEATURE_NOT_AVAILABLE);
   }
 }

@@ -16,7 +16,7 @@
 
 int choosePlanetOption(Menu& menu)
 {
-  printMsg(1);
+  printMsg(msg::CHOOSE_ONE);
   printOptions({"Hail the planet", "Search for astroid belts", "View planet information", "Attack planet", "Leave"});
   int choice = menu.readChoiceInRange(">", 1, 5, 1);
   std::cout << "\n";

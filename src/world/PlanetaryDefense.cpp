@@ -1,6 +1,7 @@
 #include "world/PlanetaryDefense.h"
 
 #include "platform/Saturating.h"
+#include "ships/OperationWord.h"
 #include "world/Globals.h"
 
 #include <algorithm>
@@ -26,14 +27,9 @@ void PlanetaryDefense::initFromEquipment(int id)
 
 void PlanetaryDefense::modifyIntegrity(float value, const std::string& op)
 {
-  if(op == "add")
-    integrity += value;
-  else if(op == "sub")
-    integrity -= value;
-  else if(op == "set") {
-    integrity = value;
+  // A set integrity is the new maximum too.
+  if(applyOperationWord(integrity, value, op) && op == "set")
     maxIntegrity = value;
-  }
 }
 
 

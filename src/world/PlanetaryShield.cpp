@@ -1,5 +1,6 @@
 #include "world/PlanetaryShield.h"
 
+#include "ships/OperationWord.h"
 #include "world/Globals.h"
 
 
@@ -21,10 +22,5 @@ void PlanetaryShield::initFromEquipment(int id)
 
 void PlanetaryShield::modifyStrength(float value, const std::string& op)
 {
-  if(op == "add")
-    strength += value;
-  else if(op == "sub")
-    strength -= value;
-  else if(op == "set")
-    strength = value;
+  applyOperationWord(strength, value, op);
 }

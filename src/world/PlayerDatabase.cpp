@@ -227,7 +227,7 @@ int readDatabaseChoice(Menu& menu)
     "Leave Information Database"});
   std::cout << ">";
   if(!console::readInt(menu.choice) || menu.choice < 0 || menu.choice > 9) {
-    printMsg(5);
+    printMsg(msg::INVALID_CHOICE);
     console::markNotice();
     menu.choice = 1;
   }

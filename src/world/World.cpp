@@ -204,7 +204,7 @@ void World::restorePlanet(const GeneratedPlanetRow& row)
 
 void World::departStation(int index, const Station& visited)
 {
-  std::cout << getMsgText(14) << visited.getName() << ".  " << getMsgText(15) << "\n";
+  std::cout << getMsgText(msg::UNDOCKING_FROM) << visited.getName() << ".  " << getMsgText(msg::SAFE_TRAVELS) << "\n";
   if(index >= 0 && index < static_cast<int>(stations.size()))
     stations[static_cast<std::size_t>(index)] = visited;
 }

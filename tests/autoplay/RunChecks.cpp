@@ -3,7 +3,6 @@
 #include "autoplay/GameProcess.h"
 #include "fuzz/CaseRunner.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -14,20 +13,10 @@ namespace fs = std::filesystem;
 
 GameFolder::GameFolder()
 {
-  std::string pattern = (fs::temp_directory_path() / "kd_autoplay.XXXXXX").string();
-  if(!mkdtemp(pattern.data()))
+  if(folder.path().empty())
     throw std::runtime_error("no temporary folder for the game");
-  folder = pattern;
   for(const char* file : {"kdDatabase.sqlite", "kdSave.sqlite"})
-    fs::copy_file(fs::path(KD_BUILD_DIR) / file, folder / file);
-}
-
-
-
-GameFolder::~GameFolder()
-{
-  std::error_code ignored;
-  fs::remove_all(folder, ignored);
+    fs::copy_file(fs::path(KD_BUILD_DIR) / file, folder.path() / file);
 }
 
 

@@ -3,6 +3,8 @@
 // What every run of the game is checked for when it ends, and the folder it
 // plays in.
 
+#include "support/TempFolder.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,13 +17,10 @@ class GameProcess;
 class GameFolder {
 public:
   GameFolder();
-  ~GameFolder();
-  GameFolder(const GameFolder&) = delete;
-  GameFolder& operator=(const GameFolder&) = delete;
-  const std::filesystem::path& path() const { return folder; }
+  const std::filesystem::path& path() const { return folder.path(); }
 
 private:
-  std::filesystem::path folder;
+  TempFolder folder{"kd_autoplay."};
 };
 
 // The faults of a run that ended, as a fuzz run finds them: a crash, a

@@ -1,3 +1,4 @@
+#include "combat/Loot.h"
 #include "pilots/Opponent.h"
 #include "world/Planet.h"
 
@@ -52,7 +53,7 @@ TEST_F(Loot, TheLootRollTierDecidesWhichLootBasesAreCarried)
     Opponent titan = opponentOf("Titan", 1);
     titan.Lithium = titan.Nuclear_Waste = titan.Platinum = 7;
     ScriptedRandom dice{c.lootRoll - 1, 0, 0, 0, 0};
-    titan.setUpLoot();
+    setUpLoot(titan);
     EXPECT_EQ(titan.lootRoll, c.lootRoll);
     EXPECT_EQ(titan.Lithium, c.lithium);
     EXPECT_EQ(titan.Nuclear_Waste, c.nuclearWaste);
@@ -97,7 +98,7 @@ TEST_F(Loot, EachClassDrawsOnlyItsOwnLootBases)
     Opponent opponent = opponentOf(c.shipClass, 1);
     ScriptedRandom dice{149};
     dice.add(c.draws);
-    opponent.setUpLoot();
+    setUpLoot(opponent);
     EXPECT_EQ(opponent.platinumLoot, c.platinum);
     EXPECT_EQ(opponent.lithiumLoot, c.lithium);
     EXPECT_EQ(opponent.nuclearWasteLoot, c.nuclearWaste);
@@ -119,7 +120,7 @@ TEST_F(Loot, AShipOfAnotherClassDrawsNothingAndKeepsItsOldLootBases)
   corvette.nuclearWasteLoot = 444;
   corvette.cexpLoot = 4444;
   ScriptedRandom dice{149};  // the loot roll only
-  corvette.setUpLoot();
+  setUpLoot(corvette);
   EXPECT_EQ(corvette.Platinum, 4);
   EXPECT_EQ(corvette.Lithium, 44);
   EXPECT_EQ(corvette.Nuclear_Waste, 444);
@@ -147,7 +148,7 @@ TEST_F(Loot, TheCarriedCostsComeFromTheLootShipRowOnly)
     Opponent opponent = opponentOf("Frigate", c.lootShipId);
     opponent.Xarn = opponent.Plutonium = 9;
     ScriptedRandom dice{0, 0, 0};
-    opponent.setUpLoot();
+    setUpLoot(opponent);
     const std::array<int, 6> carried = {opponent.Xarn, opponent.Rubies, opponent.Diamonds,
       opponent.Draconic, opponent.Uranium, opponent.Plutonium};
     EXPECT_EQ(carried, c.costs);
@@ -180,7 +181,7 @@ TEST_F(Loot, TheShareRollGivesAllOrAFractionTruncated)
     SCOPED_TRACE("roll " + std::to_string(c.roll) + " of " + std::to_string(c.value));
     Opponent opponent;
     ScriptedRandom dice{c.roll - 1};
-    EXPECT_EQ(opponent.rollLootShare(c.value), c.share);
+    EXPECT_EQ(rollLootShare(opponent, c.value), c.share);
     EXPECT_EQ(opponent.lootRoll, c.roll);
   }
 }

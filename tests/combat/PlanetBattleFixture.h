@@ -5,10 +5,11 @@
 // every message printed as "MSG<number>" (shields 1-18 and defenses 101-118
 // as described in WorldFixture.h).
 
-#include "platform/Clock.h"
 #include "world/Globals.h"
 #include "world/Planet.h"
 #include "world/WorldFixture.h"
+
+#include "support/WaitRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +27,12 @@ protected:
   void SetUp() override
   {
     resetGlobals();
-    setSleepObserver([this](std::int64_t ms) { waits.push_back(ms); });
     gPlayer.name = "Zed";
     gPlayer.HPoints = gPlayer.MHPoints = 100;
   }
 
   void TearDown() override
   {
-    setSleepObserver({});
     resetGlobals();
   }
 
@@ -73,4 +72,5 @@ protected:
 
   WorldFixture fixture{numberedPlanetNames(3), ALL_MESSAGES_SQL};
   std::vector<std::int64_t> waits;
+  WaitRecorder recorder{waits};
 };

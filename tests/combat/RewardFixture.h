@@ -4,10 +4,10 @@
 // the table's waits recorded instead of slept, and a small reference database
 // whose ships carry costs that show in every loot total.
 
-#include "platform/Clock.h"
 #include "world/Globals.h"
 
 #include "support/FixtureDb.h"
+#include "support/WaitRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +29,10 @@ protected:
   {
     resetGlobals();
     makeDb("kdDatabase.sqlite", referenceSchema() + LOOT_SHIP_ROWS);
-    setSleepObserver([this](std::int64_t ms) { waits.push_back(ms); });
   }
 
   void TearDown() override
   {
-    setSleepObserver({});
     resetGlobals();
   }
 
@@ -47,4 +45,5 @@ protected:
 
   TempDir dir;
   std::vector<std::int64_t> waits;
+  WaitRecorder recorder{waits};
 };

@@ -3,6 +3,8 @@
 // compares, a divisor, a damage range, a reward code, a name used as a key).
 // Each case is a query that returns the offending rows; none may return any.
 
+#include "combat/DamageTypes.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -26,9 +28,16 @@ struct ContentCase {
 const std::string shipClasses =
   "('Frigate', 'Destroyer', 'Cruiser', 'Battle Cruiser', 'Battleship', 'Mothership', 'Titan')";
 
-const std::string damageTypes =
-  "('null', 'piercing1', 'piercing2', 'piercing3', 'napalm1', 'napalm2', 'napalm3',"
-  " 'nanite1', 'nanite2', 'nanite3', 'emp1', 'emp2', 'emp3')";
+// The damage types the game knows, as an SQL list: "('null', 'piercing1', ...)".
+std::string damageTypeList()
+{
+  std::string list;
+  for(const DamageType& type : allDamageTypes())
+    list += (list.empty() ? "('" : ", '") + std::string(type.name) + "'";
+  return list + ")";
+}
+
+const std::string damageTypes = damageTypeList();
 
 // The class tier of a Ship_Data row, 1 (Frigate) to 7 (Titan).
 const std::string shipTier =
@@ -128,7 +137,7 @@ std::vector<ContentCase> fixedCases()
         {32, "Ravager Lite"}, {33, "Cruise Missile"}, {34, "Warhawk Advanced Lite"}, {35, "Bloodhawk Lite"},
         {36, "Serpent Lite"}, {102, "Destructor"}, {103, "Neopryte"}, {104, "Lite Gettysburg"},
         {105, "Nako Advanced"}})},
-    {"a weapon's damage type is not one of the thirteen",
+    {"a weapon's damage type is not one the game knows",
       "SELECT ID, DamageType FROM Weapon_Data WHERE DamageType NOT IN " + damageTypes},
     {"a bomb has a damage type (a bomb hits a population, which has no ship to burn)",
       "SELECT ID, DamageType FROM Weapon_Data WHERE ID BETWEEN 102 AND 125 AND DamageType <> 'null'"},
@@ -199,7 +208,7 @@ std::vector<ContentCase> fixedCases()
       " + (SELECT MIN(damage) FROM mean WHERE id BETWEEN 31 AND 36))"
       " SELECT ID, Regeneration, volley.damage FROM Equipment_Data, volley"
       " WHERE ID <= 18 AND Regeneration >= volley.damage"},
-    {"a defense's damage type is not one of the thirteen, or its damage range is broken",
+    {"a defense's damage type is not one the game knows, or its damage range is broken",
       "SELECT ID FROM Equipment_Data WHERE DamageType NOT IN " + damageTypes + " OR (ID BETWEEN 101 AND 118"
       " AND (MinDamage < 0 OR CAST(MaxDamage AS INTEGER) < CAST(MinDamage AS INTEGER) OR CEXP_Reward < 1))"},
     {"a defense name could equal a captain's one-word name, or two defenses share a name (turns go by name)",

@@ -14,20 +14,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The message numbers the sources pass literally to getMsgText or printMsg.
+std::string fileText(const fs::path& path)
+{
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Every match's first group, as a number.
+void addNumbers(std::set<int>& numbers, const std::string& text, const std::regex& pattern)
+{
+  for(std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it)
+    numbers.insert(std::stoi((*it)[1]));
+}
+
+// The message numbers the code names, and any it passes literally to
+// getMsgText or printMsg.
 std::set<int> messageNumbersInCode()
 {
   std::set<int> numbers;
-  std::regex call("(getMsgText|printMsg)\\(\\s*([0-9]+)\\s*\\)");
-  for(const auto& entry : fs::recursive_directory_iterator(fs::path(KD_SOURCE_DIR) / "src")) {
-    if(entry.path().extension() != ".cpp" && entry.path().extension() != ".h")
-      continue;
-    std::ifstream in(entry.path());
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string source = text.str();
-    for(std::sregex_iterator it(source.begin(), source.end(), call), end; it != end; ++it)
-      numbers.insert(std::stoi((*it)[2]));
+  const fs::path src = fs::path(KD_SOURCE_DIR) / "src";
+  addNumbers(numbers, fileText(src / "data" / "MessageNumbers.h"), std::regex("constexpr int \\w+ = ([0-9]+);"));
+  std::regex call("(?:getMsgText|printMsg)\\(\\s*([0-9]+)\\s*\\)");
+  for(const auto& entry : fs::recursive_directory_iterator(src)) {
+    if(entry.path().extension() == ".cpp" || entry.path().extension() == ".h")
+      addNumbers(numbers, fileText(entry.path()), call);
   }
   return numbers;
 }

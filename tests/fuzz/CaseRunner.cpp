@@ -1,7 +1,8 @@
 #include "fuzz/CaseRunner.h"
 
+#include "support/TempFolder.h"
+
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -26,32 +27,6 @@ std::string readFile(const fs::path& file)
   text << in.rdbuf();
   return text.str();
 }
-
-
-
-// A fresh folder under the system's temporary folder, removed with the object.
-class CaseFolder {
-public:
-  CaseFolder()
-  {
-    std::string pattern = (fs::temp_directory_path() / "kd-fuzz-XXXXXX").string();
-    if(mkdtemp(pattern.data()))
-      dir = pattern;
-  }
-  ~CaseFolder()
-  {
-    std::error_code ignored;
-    if(!dir.empty())
-      fs::remove_all(dir, ignored);
-  }
-  CaseFolder(const CaseFolder&) = delete;
-  CaseFolder& operator=(const CaseFolder&) = delete;
-
-  const fs::path& path() const { return dir; }
-
-private:
-  fs::path dir;
-};
 }
 
 
@@ -81,7 +56,7 @@ std::vector<std::string> findFaults(const ProcessResult& result, const std::stri
 
 CaseOutcome playCase(const FuzzCase& fuzzCase, const RunnerSettings& settings)
 {
-  CaseFolder folder;
+  TempFolder folder("kd-fuzz-");
   if(folder.path().empty())
     return {{"no temporary folder under " + fs::temp_directory_path().string()}, ""};
   std::error_code error;

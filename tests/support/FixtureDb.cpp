@@ -4,8 +4,8 @@
 #include <sqlite3.h>
 
 #include <fstream>
-#include <random>
 #include <sstream>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 
@@ -13,30 +13,26 @@ namespace fs = std::filesystem;
 
 TempDir::TempDir()
 {
-  std::random_device seed;
-  fs::path base = fs::temp_directory_path();
-  do {
-    dir = base / ("kd-test-" + std::to_string(seed()));
-  } while(fs::exists(dir));
-  fs::create_directories(dir);
+  if(folder.path().empty())
+    throw std::runtime_error("no temporary folder for the test");
   previous = fs::current_path();
-  fs::current_path(dir);
+  fs::current_path(folder.path());
 }
 
 
 
 TempDir::~TempDir()
 {
+  // The folder itself goes with its member, once the old directory is back.
   std::error_code ignored;
   fs::current_path(previous, ignored);
-  fs::remove_all(dir, ignored);
 }
 
 
 
 std::string TempDir::read(const std::string& name) const
 {
-  std::ifstream in(dir / name, std::ios::binary);
+  std::ifstream in(folder.path() / name, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();

@@ -3,6 +3,8 @@
 // Test fixtures: a fresh temporary working folder per test, and small SQLite
 // files made there from inline SQL, so each test shows only the rows it needs.
 
+#include "support/TempFolder.h"
+
 #include <filesystem>
 #include <string>
 
@@ -13,15 +15,13 @@ class TempDir {
 public:
   TempDir();
   ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
 
-  const std::filesystem::path& path() const { return dir; }
+  const std::filesystem::path& path() const { return folder.path(); }
   // The text of a file in the folder ("" when missing).
   std::string read(const std::string& name) const;
 
 private:
-  std::filesystem::path dir;
+  TempFolder folder{"kd-test-"};
   std::filesystem::path previous;
 };
 

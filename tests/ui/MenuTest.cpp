@@ -10,7 +10,7 @@ namespace {
 
 class MenuFixture : public ::testing::Test {
 protected:
-  void SetUp() override { makeDb("kdDatabase.sqlite", referenceSchema() + messageRows({1, 5})); }
+  void SetUp() override { makeDb("kdDatabase.sqlite", referenceSchema() + messageRows({1, 5, 2036})); }
 
   TempDir dir;
   Menu menu;
@@ -82,6 +82,28 @@ TEST_F(MenuFixture, PrintsNumberedOptions)
   printOption(10, "Depart");
   printMsg(1);
   EXPECT_EQ(console.output(), "1) New Game\n2) Continue Game\n10) Depart\nmsg 1\n");
+}
+
+TEST_F(MenuFixture, ChoosesOneOfTheOptionsWithOrWithoutCancel)
+{
+  const std::vector<std::string> options = {"Ship", "Station", "Bar"};
+  const std::string listed = "1) Ship\n2) Station\n3) Bar\n";
+  const std::string cancelLine = "msg 2036\n\n";
+  struct Case { bool cancellable; const char* script; int choice; const char* after; const char* why; } cases[] = {
+    {false, "3\n", 3, "", "the last option"},
+    {false, "0\n", 1, "msg 5\n", "no cancel line: 0 is off the menu and takes the first"},
+    {false, "4\n", 1, "msg 5\n", "past the options"},
+    {true, "0\n", 0, "\n", "cancel"},
+    {true, "3\n", 3, "\n", "the last option"},
+    {true, "4\n", 0, "msg 5\n\n", "past the options cancels"},
+  };
+  for(const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    ConsoleCapture console(c.script);
+    int choice = c.cancellable ? chooseOptionOrCancel(menu, options) : chooseOption(menu, options, "> ");
+    EXPECT_EQ(choice, c.choice);
+    EXPECT_EQ(console.output(), (c.cancellable ? cancelLine + listed + ">\n" : listed + "> \n") + c.after);
+  }
 }
 
 TEST_F(MenuFixture, ClearingOffATerminalPausesOnlyWhenAsked)

@@ -6,7 +6,6 @@
 // number format and the clock's waits recorded instead of slept.
 
 #include "pilots/Player.h"
-#include "platform/Clock.h"
 #include "ui/Menu.h"
 #include "world/AsteroidBelt.h"
 #include "world/Globals.h"
@@ -15,6 +14,7 @@
 #include "support/GameNumberFormat.h"
 #include "support/GameRun.h"
 #include "support/MessageFixture.h"
+#include "support/WaitRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -43,11 +43,9 @@ protected:
     gOrePerCycle = 2.0f;
     gScanOrder.clear();
     gMiningTarget = -1;
-    setSleepObserver([this](std::int64_t ms) { waits.push_back(ms); });
   }
   void TearDown() override
   {
-    setSleepObserver({});
     gPlayer = Player();
     gScanOrder.clear();
     gMiningTarget = -1;
@@ -75,6 +73,7 @@ protected:
   Menu menu;
   AsteroidBelt belt{"Vega Asteroid Belt I", true, 1000};
   std::vector<std::int64_t> waits;
+  WaitRecorder recorder{waits};
 };
 
 inline const std::string PAUSE = "Press Enter to continue . . .\n";
