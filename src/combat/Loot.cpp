@@ -3,9 +3,9 @@
 // figures of each ship class, share tier and technology band are tables here.
 
 #include "pilots/Opponent.h"
+#include "pilots/Player.h"
 #include "platform/Random.h"
 #include "platform/Saturating.h"
-#include "world/Globals.h"
 #include "world/Planet.h"
 
 #include <cstdint>

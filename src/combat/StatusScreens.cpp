@@ -1,9 +1,10 @@
 #include "combat/StatusScreens.h"
 
+#include "combat/BattleState.h"
 #include "pilots/Opponent.h"
 #include "pilots/Pilot.h"
+#include "pilots/Player.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 #include "world/Planet.h"
 
 #include <algorithm>

@@ -3,7 +3,10 @@
 // Message texts: most of what the screens say is a numbered row of Msg_Data.
 
 #include <string>
+#include "data/DataStore.h"
 
 // The text of message `number`, read afresh from the reference database; an
 // empty text (and a problem report) when the number has no row.
 std::string getMsgText(int number);
+
+namespace screens { extern DataStore gDataStore; }  // message texts, information screens

@@ -1,7 +1,6 @@
 #include "ships/Ship.h"
 
 #include "ships/OperationWord.h"
-#include "world/Globals.h"
 
 void Ship::modifyAPoints(float value, const std::string& op) { applyOperationWord(APoints, value, op); }
 void Ship::modifyHPoints(float value, const std::string& op) { applyOperationWord(HPoints, value, op); }

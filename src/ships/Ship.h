@@ -15,6 +15,7 @@
 // The count fields are what the ship was built with and the U fields how many
 // hold a weapon; every walk over the hardpoints goes by the lists themselves.
 
+#include "data/DataStore.h"
 #include "ships/BombHold.h"
 #include "ships/HardpointEntry.h"
 #include "ships/HeavyWeaponsBay.h"
@@ -24,6 +25,7 @@
 #include "ships/ShipRecord.h"
 #include "ships/StatusEffect.h"
 #include "ships/WeaponSlot.h"
+#include "ui/Menu.h"
 
 #include <array>
 #include <cstddef>
@@ -294,3 +296,6 @@ void switchPlayerShip(Ship& ship, const ShipRecord& parked);
 // The player surrenders his ship: name and class become " " and TLevel,
 // SPoints, APoints, HPoints, MInit, WHP, LB, MT, BH, RM and HWB 0.
 void clearPlayerShip(Ship& ship);
+
+namespace ships { extern DataStore gDataStore; }  // ships and cargo
+namespace ships { extern Menu gMenu; }            // spreads, movement, cargo screens

@@ -10,7 +10,6 @@
 #include "ships/MovementScreens.h"
 #include "ui/Menu.h"
 #include "world/Asteroid.h"
-#include "world/Globals.h"
 
 #include <functional>
 #include <iostream>

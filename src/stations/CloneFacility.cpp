@@ -1,3 +1,4 @@
+#include "pilots/Player.h"
 #include "stations/CloneFacility.h"
 
 #include "pilots/ExperienceLevel.h"
@@ -7,7 +8,6 @@
 #include "stations/Station.h"
 #include "stations/StoredGoods.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 #include "world/World.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "stations/ShipExchange.h"
 #include "stations/Station.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
+#include "world/World.h"
 
 #include <array>
 #include <iostream>

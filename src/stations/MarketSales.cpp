@@ -1,3 +1,4 @@
+#include "pilots/Player.h"
 #include "stations/MarketSales.h"
 
 #include "data/Messages.h"
@@ -6,7 +7,7 @@
 #include "stations/Station.h"
 #include "stations/StoredGoods.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
+#include "world/World.h"
 
 #include <iomanip>
 #include <iostream>

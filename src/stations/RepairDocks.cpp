@@ -1,3 +1,4 @@
+#include "pilots/Player.h"
 #include "stations/RepairDocks.h"
 
 #include "pilots/PlayerRelationships.h"
@@ -6,7 +7,6 @@
 #include "stations/Price.h"
 #include "stations/Station.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 
 #include <cmath>
 #include <iostream>

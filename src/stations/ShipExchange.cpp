@@ -1,3 +1,4 @@
+#include "pilots/Player.h"
 #include "stations/ShipExchange.h"
 
 #include "data/DataStore.h"
@@ -7,7 +8,6 @@
 #include "stations/Storage.h"
 #include "stations/StoredGoods.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 
 #include <iostream>
 

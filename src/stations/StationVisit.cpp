@@ -8,7 +8,6 @@
 #include "stations/Station.h"
 #include "stations/Storage.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 #include "world/World.h"
 
 #include <iostream>

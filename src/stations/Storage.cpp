@@ -1,3 +1,4 @@
+#include "pilots/Player.h"
 #include "stations/Storage.h"
 
 #include "data/Messages.h"
@@ -7,7 +8,6 @@
 #include "stations/Station.h"
 #include "stations/StoredGoods.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 
 #include <iostream>
 

@@ -1,10 +1,10 @@
+#include "pilots/Player.h"
 #include "world/AsteroidMining.h"
 
 #include "data/Messages.h"
 #include "platform/Clock.h"
 #include "platform/Saturating.h"
 #include "world/AsteroidBelt.h"
-#include "world/Globals.h"
 #include "world/MiningScreens.h"
 #include "world/Planet.h"
 #include "world/World.h"

@@ -1,7 +1,6 @@
 #include "world/PlanetaryDefense.h"
 
 #include "platform/Saturating.h"
-#include "world/Globals.h"
 
 #include <algorithm>
 

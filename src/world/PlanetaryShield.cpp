@@ -1,6 +1,6 @@
+#include "world/PlanetaryDefense.h"
 #include "world/PlanetaryShield.h"
 
-#include "world/Globals.h"
 
 
 

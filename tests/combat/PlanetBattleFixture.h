@@ -5,9 +5,11 @@
 // every message printed as "MSG<number>" (shields 1-18 and defenses 101-118
 // as described in WorldFixture.h).
 
+#include "combat/BattleState.h"
+#include "pilots/Player.h"
 #include "platform/Clock.h"
-#include "world/Globals.h"
 #include "world/Planet.h"
+#include "world/World.h"
 #include "world/WorldFixture.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,10 @@
 // the table's waits recorded instead of slept, and a small reference database
 // whose ships carry costs that show in every loot total.
 
+#include "combat/BattleState.h"
+#include "pilots/Opponent.h"
+#include "pilots/Player.h"
 #include "platform/Clock.h"
-#include "world/Globals.h"
 
 #include "support/FixtureDb.h"
 
