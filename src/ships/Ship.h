@@ -34,8 +34,6 @@
 #include <utility>
 #include <vector>
 
-class Asteroid;
-struct Pilot;
 
 // Spread slots 1 to 9; slot 9 is the temporary volley of every fire mode.
 constexpr int SPREAD_SLOTS = 9;
@@ -206,15 +204,15 @@ struct Ship {
   // the direction menu, an amount at a time, on ships::gMenu; a ship with no
   // km (MInit 0 or less) is told its engines are spent and asked nothing.
 
-  // The battle move, with the distance to the pilot the player aims at.
-  void moveInBattle(const Pilot& target);
-  // The belt move, with the distance to an asteroid.
-  void moveNearAsteroid(const Asteroid& asteroid);
+  // The battle move, with the distance to the ship the player aims at.
+  void moveInBattle(const Ship& target);
+  // The belt move, with the distance to an asteroid at that position.
+  void moveNearAsteroid(const Position& asteroid);
   // One AI step of 1 km on a random axis towards or away from the target:
   // second when useSecond is set, else first. Beyond 13 km it backs away, up
   // to 13 km it mostly closes in, under 8 km it closes in and at exactly 8
   // km it holds. Three draws: two for the choice, one for the axis.
-  void aiManeuver(const Pilot& first, const Pilot& second, bool useSecond);
+  void aiManeuver(const Ship& first, const Ship& second, bool useSecond);
 
   std::vector<HardpointEntry> scratchSpread;               // the spread being built
   std::array<std::vector<HardpointEntry>, SPREAD_SLOTS> spreads;  // slot s at index s - 1

@@ -158,5 +158,5 @@ void moveShipInBelt(AsteroidBelt& belt)
 {
   const int position = pickAsteroidToApproach(mining::gMenu, gScanOrder, belt.asteroids, gPlayer);
   if(position != -1)
-    gPlayer.moveNearAsteroid(belt.asteroids[static_cast<std::size_t>(gScanOrder[static_cast<std::size_t>(position)])]);
+    gPlayer.moveNearAsteroid(belt.asteroids[static_cast<std::size_t>(gScanOrder[static_cast<std::size_t>(position)])].getPosition());
 }
