@@ -6,6 +6,7 @@
 #include "pilots/Player.h"
 #include "world/Planet.h"
 #include "platform/Console.h"
+#include "ui/NumberText.h"
 
 #include "support/ConsoleCapture.h"
 
