@@ -4,7 +4,7 @@
 #include "pilots/PlayerCounters.h"
 #include "platform/Console.h"
 #include "platform/Saturating.h"
-#include "stations/Station.h"
+#include "world/Station.h"
 #include "stations/Storage.h"
 #include "ui/Menu.h"
 

@@ -5,7 +5,7 @@
 #include "pilots/PlayerCounters.h"
 #include "ships/SpreadEditor.h"
 #include "stations/Market.h"
-#include "stations/Station.h"
+#include "world/Station.h"
 #include "stations/StoredGoods.h"
 #include "ui/Menu.h"
 #include "world/World.h"

@@ -6,7 +6,7 @@
 #include "platform/Console.h"
 #include "stations/CargoSpace.h"
 #include "stations/ShipExchange.h"
-#include "stations/Station.h"
+#include "world/Station.h"
 #include "ui/Menu.h"
 #include "world/World.h"
 

@@ -4,7 +4,7 @@
 #include "data/Messages.h"
 
 #include "platform/Console.h"
-#include "stations/Station.h"
+#include "world/Station.h"
 #include "stations/StoredGoods.h"
 #include "ui/Menu.h"
 #include "world/World.h"

@@ -5,7 +5,7 @@
 #include "platform/Saturating.h"
 #include "ships/SpreadEditor.h"
 #include "stations/Price.h"
-#include "stations/Station.h"
+#include "world/Station.h"
 #include "ui/Menu.h"
 
 #include <cmath>

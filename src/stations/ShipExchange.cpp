@@ -4,7 +4,7 @@
 #include "data/DataStore.h"
 #include "ships/SpreadEditor.h"
 #include "stations/CargoSpace.h"
-#include "stations/Station.h"
+#include "world/Station.h"
 #include "stations/Storage.h"
 #include "stations/StoredGoods.h"
 #include "ui/Menu.h"

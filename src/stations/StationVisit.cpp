@@ -5,7 +5,7 @@
 #include "stations/MarketSales.h"
 #include "stations/MissionOffices.h"
 #include "stations/RepairDocks.h"
-#include "stations/Station.h"
+#include "world/Station.h"
 #include "stations/Storage.h"
 #include "ui/Menu.h"
 #include "world/World.h"

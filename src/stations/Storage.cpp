@@ -5,7 +5,7 @@
 #include "stations/CargoSpace.h"
 #include "stations/MarketSales.h"
 #include "stations/ShipExchange.h"
-#include "stations/Station.h"
+#include "world/Station.h"
 #include "stations/StoredGoods.h"
 #include "ui/Menu.h"
 

@@ -8,7 +8,7 @@
 // so the stations grow with play.
 
 #include "data/DataStore.h"
-#include "stations/Station.h"
+#include "world/Station.h"
 #include "ui/Menu.h"
 #include "world/Planet.h"
 

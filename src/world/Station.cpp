@@ -1,6 +1,6 @@
-#include "stations/Station.h"
+#include "world/Station.h"
 
-#include "stations/Price.h"
+#include "platform/Saturating.h"
 
 
 
@@ -98,4 +98,11 @@ void removeItemQuantity(std::vector<InventoryItem>& items, int index, int count)
 bool isWeaponType(const std::string& type)
 {
   return type == "Weapon";
+}
+
+
+
+int stationPrice(int cost, float multiplier)
+{
+  return saturatingCast<int>(static_cast<float>(cost) * multiplier);
 }
