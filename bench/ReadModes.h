@@ -5,7 +5,6 @@
 
 #include "data/Database.h"
 #include "platform/Clock.h"
-#include "world/Globals.h"
 
 #include <cstdio>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "platform/Console.h"
 #include "platform/PlayFolder.h"
-#include "world/GameLoop.h"
+#include "game/GameLoop.h"
 
 #include <iostream>
 

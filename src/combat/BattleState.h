@@ -121,3 +121,5 @@ void buildTurnOrder(BattleState& state, Player& player, Opponent& opponent);
 // The same for a planetary battle: the player, his wingmen and each standing
 // defense of the planet (initiative 0), which is set "In Battle".
 void buildPlanetTurnOrder(BattleState& state, Player& player, Planet& planet);
+
+extern BattleState gBattleState;  // the battle being fought

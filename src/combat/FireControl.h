@@ -117,3 +117,5 @@ private:
   // The planet the shield or defense under fire belongs to.
   Planet* planetUnderFire(const FireTarget& target) const;
 };
+
+extern FireControl gFireControl;  // every shot of a battle

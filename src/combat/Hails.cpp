@@ -1,10 +1,13 @@
+#include "combat/BattleMenus.h"
+#include "combat/BattleState.h"
 #include "combat/Hails.h"
 
 #include "combat/Decisions.h"
 #include "combat/HailScreens.h"
+#include "pilots/Opponent.h"
+#include "pilots/Player.h"
 #include "pilots/PlayerCounters.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 
 #include <algorithm>
 #include <iostream>

@@ -5,9 +5,9 @@
 #include "combat/Loot.h"
 
 #include "pilots/Opponent.h"
+#include "pilots/Player.h"
 #include "platform/Random.h"
 #include "platform/Saturating.h"
-#include "world/Globals.h"
 #include "world/Planet.h"
 
 #include <cstdint>

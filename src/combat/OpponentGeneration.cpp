@@ -1,7 +1,10 @@
+#include "combat/BattleState.h"
+#include "combat/FireControl.h"
 #include "combat/OpponentGeneration.h"
 
+#include "pilots/Opponent.h"
+#include "pilots/Player.h"
 #include "platform/Random.h"
-#include "world/Globals.h"
 #include "world/NameGenerator.h"
 #include "world/Planet.h"
 

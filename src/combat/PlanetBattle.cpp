@@ -1,3 +1,5 @@
+#include "combat/BattleState.h"
+#include "combat/FireControl.h"
 #include "combat/PlanetBattle.h"
 
 #include "combat/BattleAftermath.h"
@@ -8,10 +10,10 @@
 #include "combat/Rewards.h"
 #include "combat/StatusScreens.h"
 #include "combat/WeaponPicks.h"
+#include "pilots/Player.h"
 #include "pilots/PlayerCounters.h"
 #include "ships/SpreadEditor.h"
 #include "stations/CloneFacility.h"
-#include "world/Globals.h"
 #include "world/Planet.h"
 
 #include <iostream>

@@ -1,13 +1,13 @@
 // The bookkeeping steps of a planetary battle's turn: the shield scan and
 // upkeep, the defense pass and the wingmen's turns against the planet.
 
+#include "combat/BattleState.h"
 #include "combat/PlanetBattle.h"
 
 #include "combat/CombatMessages.h"
 #include "combat/Decisions.h"
 #include "combat/Rewards.h"
 #include "platform/Random.h"
-#include "world/Globals.h"
 #include "world/Planet.h"
 
 #include <vector>

@@ -1,9 +1,9 @@
 #include "combat/RewardTable.h"
 
 #include "combat/RewardKinds.h"
+#include "pilots/Player.h"
 #include "platform/Clock.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 
 #include <algorithm>
 #include <cstddef>

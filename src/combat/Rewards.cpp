@@ -1,13 +1,16 @@
+#include "combat/BattleMenus.h"
+#include "combat/BattleState.h"
 #include "combat/Rewards.h"
 
 #include "combat/Loot.h"
 #include "combat/RewardKinds.h"
 #include "combat/RewardTable.h"
+#include "pilots/Opponent.h"
+#include "pilots/Player.h"
 #include "pilots/PlayerCounters.h"
 #include "platform/Saturating.h"
 #include "stations/MissionOffices.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 #include "world/Planet.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+#include "combat/BattleState.h"
+#include "combat/FireControl.h"
 #include "combat/ShipBattle.h"
 
 #include "combat/BattleAftermath.h"
@@ -7,9 +9,10 @@
 #include "combat/Rewards.h"
 #include "combat/StatusScreens.h"
 #include "combat/WeaponPicks.h"
+#include "pilots/Opponent.h"
+#include "pilots/Player.h"
 #include "ships/SpreadEditor.h"
 #include "stations/CloneFacility.h"
-#include "world/Globals.h"
 
 #include <iostream>
 

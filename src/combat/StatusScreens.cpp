@@ -1,16 +1,16 @@
 #include "combat/StatusScreens.h"
 
+#include "combat/BattleState.h"
 #include "pilots/Opponent.h"
 #include "pilots/Pilot.h"
+#include "pilots/Player.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
+#include "ui/NumberText.h"
 #include "world/Planet.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <iomanip>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -86,22 +86,6 @@ bool isIndexOf(const std::vector<Entry>& list, int index)
   return index >= 0 && index < static_cast<int>(list.size());
 }
 
-}
-
-
-
-std::string percentText(float value, float maximum)
-{
-  return floatText(maximum > 0 ? value / maximum * 100.0f : 0.0f);
-}
-
-
-
-std::string floatText(float value)
-{
-  std::ostringstream text;
-  text << std::fixed << std::setprecision(2) << value;
-  return text.str();
 }
 
 

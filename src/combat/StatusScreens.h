@@ -7,17 +7,9 @@
 // 0 prints 0.00. The screens pause and clear the screen at their end; the
 // two walks do not.
 
-#include <string>
-
 class Menu;
 class Planet;
 struct Pilot;
-
-// value / maximum x 100 in single precision, with two decimals; "0.00" when
-// maximum is 0 or below.
-std::string percentText(float value, float maximum);
-// A float with two decimals.
-std::string floatText(float value);
 
 // The status block of one pilot: name, rank, ship, the ship's state (with its
 // EMP downtime while disabled) and its shield, armor and hull strength.

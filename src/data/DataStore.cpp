@@ -1,7 +1,6 @@
 #include "data/DataStore.h"
 
 #include "data/Database.h"
-#include "world/Globals.h"
 
 #include <cctype>
 #include <climits>

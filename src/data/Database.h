@@ -3,7 +3,7 @@
 // Database: the class that talks to SQLite for the reference reads and the
 // main menu's test for a save (the saved game itself is written and read by
 // SaveFile, src/saves). One instance holds one connection and its
-// statements; the game keeps three (see Globals.h).
+// statements; the game keeps three (see game/Globals.cpp).
 //
 // No operation throws. Each takes the caller's failure flag and sets it when
 // any of its steps failed; no operation ever clears it, so a caller starts it
@@ -173,3 +173,5 @@ private:
 // Why the reference database in the working directory cannot be read (it is
 // missing, unreadable or not a reference database), or "" when it can.
 std::string referenceDatabaseProblem();
+
+extern Database gDatabase;                // reference reads, load and save

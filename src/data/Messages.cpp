@@ -1,6 +1,5 @@
 #include "data/Messages.h"
 
-#include "world/Globals.h"
 
 
 

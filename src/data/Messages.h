@@ -6,7 +6,10 @@
 #include "data/MessageNumbers.h"
 
 #include <string>
+#include "data/DataStore.h"
 
 // The text of message `number`, read afresh from the reference database; an
 // empty text (and a problem report) when the number has no row.
 std::string getMsgText(int number);
+
+namespace screens { extern DataStore gDataStore; }  // message texts, information screens

@@ -1,7 +1,6 @@
 #include "pilots/Mission.h"
 
 #include "pilots/MissionRow.h"
-#include "world/Globals.h"
 
 #include <array>
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include "data/DataStore.h"
 
 struct Mission {
   // Fills the record from Mission_Data row `id` (state 0, "In Progress").
@@ -73,3 +74,6 @@ public:
   std::string Item_Reward;          // the reward item's name, or "No Reward"
   std::int32_t Mission_State = 0;   // 0 in progress, 1 partly, 2 completed, 3 closed, 4 failed
 };
+
+extern Mission gBlankMission;                        // copied for each mission taken
+namespace missions { extern DataStore gDataStore; }  // mission loading

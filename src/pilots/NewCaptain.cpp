@@ -1,10 +1,11 @@
+#include "pilots/Mission.h"
 #include "pilots/NewCaptain.h"
 
 #include "pilots/ExperienceLevel.h"
 #include "pilots/Player.h"
+#include "pilots/Relationship.h"
 #include "platform/Console.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 
 #include <iostream>
 #include <sstream>

@@ -25,3 +25,5 @@ struct Opponent : Pilot {
   std::int32_t nuclearWasteLoot = 0;
   std::int32_t cexpLoot = 0;
 };
+
+extern Opponent gOpponent;  // the opponent of the current battle

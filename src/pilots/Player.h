@@ -5,9 +5,11 @@
 // counters and the experience. Every member of the wingmen is a whole Player,
 // so a copy of the captain copies every wingman with his own ship and cargo.
 
+#include "data/DataStore.h"
 #include "pilots/Mission.h"
 #include "pilots/Pilot.h"
 #include "pilots/Relationship.h"
+#include "ui/Menu.h"
 
 #include <cstdint>
 #include <string>
@@ -44,3 +46,7 @@ public:
   std::int32_t bountyCount = 0;
   std::string cloneStationName;
 };
+
+extern Player gPlayer;                                  // the captain; a new game or a load fills it
+namespace player { extern DataStore gDataStore; }       // missions accepted, opponents, loot
+namespace player { extern Menu gMenu; }                 // the new captain's picks, clone search

@@ -1,6 +1,6 @@
+#include "pilots/Player.h"
 #include "pilots/PlayerAccess.h"
 
-#include "world/Globals.h"
 
 
 

@@ -1,8 +1,8 @@
+#include "pilots/Player.h"
 #include "pilots/PlayerCounters.h"
 
 #include "pilots/ExperienceLevel.h"
 #include "ships/OperationWord.h"
-#include "world/Globals.h"
 
 
 

@@ -1,8 +1,9 @@
+#include "pilots/Mission.h"
+#include "pilots/Player.h"
 #include "pilots/PlayerMissions.h"
 
 #include "pilots/MissionRow.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 
 #include <algorithm>
 

@@ -1,7 +1,8 @@
+#include "pilots/Player.h"
 #include "pilots/PlayerRelationships.h"
 
+#include "pilots/Relationship.h"
 #include "platform/Random.h"
-#include "world/Globals.h"
 
 
 

@@ -20,3 +20,5 @@ public:
   std::string name;           // the faction's full name, e.g. "Earth Alliance"
   std::int32_t affinity = 0;  // signed, unbounded
 };
+
+extern Relationship gBlankRelationship;  // copied for each faction met

@@ -1,3 +1,4 @@
+#include "pilots/Player.h"
 #include "saves/SaveGame.h"
 
 #include "saves/SaveFile.h"
@@ -5,7 +6,6 @@
 #include "saves/SaveLoader.h"
 #include "saves/SaveWriter.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 
 #include <iostream>
 

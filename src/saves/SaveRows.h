@@ -8,6 +8,7 @@
 #include "data/ReferenceRows.h"
 #include "pilots/Mission.h"
 #include "ships/ShipStats.h"
+#include "world/WorldRows.h"
 
 #include <cstdint>
 #include <string>
@@ -98,18 +99,6 @@ struct PWShipWHPVectRow {
   int WID = 0;
 };
 
-// Generated_Stations: one station created so far.
-struct GeneratedStationRow {
-  int ID = 0;
-  std::string Name;
-  std::string Affiliation;
-  std::string Disposition;
-  int TLevel = 0;
-  int SLevel = 0;
-  float Max_Player_Storage_Space = 0;
-  float Cost_Multiplier = 0;
-};
-
 // Player_Station_Inv: one stack of a station's storage. A "Ship" row is
 // placed by its PShip_Data row's STID, any other by SID - 1.
 struct PlayerStationInvRow {
@@ -118,22 +107,6 @@ struct PlayerStationInvRow {
   int Number_Of_Items = 0;
   std::string Type;
   float Unit_Space = 0;
-};
-
-// Generated_Planets: one planet. Name holds the planet's own name here; the
-// file keeps its first apostrophe as a double quote.
-struct GeneratedPlanetRow {
-  int ID = 0;
-  std::string Name;
-  std::string Affiliation;
-  std::string Disposition;
-  std::string Race;
-  int Player_Owned = 0;
-  int Is_Destroyed = 0;
-  float EKS = 0;
-  float Planet_Size = 0;
-  std::int64_t Current_Pop = 0;
-  std::int64_t Max_Pop = 0;
 };
 
 struct PlanetaryDefenseRow {

@@ -4,7 +4,6 @@
 
 #include "ships/Ship.h"
 
-#include "world/Globals.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,7 +1,6 @@
 #include "ships/InstalledWeapon.h"
 
 #include "platform/Saturating.h"
-#include "world/Globals.h"
 
 void InstalledWeapon::loadLaserData(const WeaponDataRow& row)
 {

@@ -5,6 +5,7 @@
 // Each weapon kind copies only the columns its fire rules use; the rest keep
 // the values of the empty hardpoint. Damage is kept in whole numbers.
 
+#include "data/DataStore.h"
 #include "data/ReferenceRows.h"
 
 #include <string>
@@ -51,3 +52,5 @@ private:
 // Reads the Weapon_Data row of weaponId into the weapons module's reference
 // reader (its element 0). False when the ID has no row.
 bool loadWeaponDataRow(int weaponId);
+
+namespace weapons { extern DataStore gDataStore; }  // installed weapons

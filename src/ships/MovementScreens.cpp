@@ -1,10 +1,8 @@
 #include "ships/MovementScreens.h"
 
-#include "pilots/Pilot.h"
 #include "platform/Console.h"
 #include "ships/Ship.h"
 #include "ui/Menu.h"
-#include "world/Asteroid.h"
 
 #include <iostream>
 #include <string>
@@ -53,14 +51,14 @@ int chooseBeltMoveDirection(Menu& menu, int km)
 
 
 
-void showDistanceToShip(const Ship& own, const Pilot& target)
+void showDistanceToShip(const Ship& own, const Ship& target)
 {
   showPositions(own.position, target.position);
 }
 
 
 
-void showDistanceToAsteroid(const Ship& own, const Asteroid& asteroid)
+void showDistanceToAsteroid(const Ship& own, const Position& asteroid)
 {
-  showPositions(own.position, asteroid.getPosition());
+  showPositions(own.position, asteroid);
 }

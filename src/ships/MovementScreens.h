@@ -4,9 +4,8 @@
 // to spend the engines' kilometres. The battle move and the asteroid-belt
 // move share them; the game calls them with ships::gMenu.
 
-class Asteroid;
 class Menu;
-struct Pilot;
+struct Position;
 struct Ship;
 
 // The six directions and the way back, as the direction menus number them.
@@ -30,6 +29,6 @@ int chooseBeltMoveDirection(Menu& menu, int km);
 
 // "Your position: ", "Target's position: " and "Current distance to target: "
 // (two decimals in the console's fixed format).
-void showDistanceToShip(const Ship& own, const Pilot& target);
-// The same three lines with the asteroid as the target.
-void showDistanceToAsteroid(const Ship& own, const Asteroid& asteroid);
+void showDistanceToShip(const Ship& own, const Ship& target);
+// The same three lines with an asteroid at that position as the target.
+void showDistanceToAsteroid(const Ship& own, const Position& asteroid);

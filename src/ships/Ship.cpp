@@ -1,6 +1,5 @@
 #include "ships/Ship.h"
 
-#include "world/Globals.h"
 
 bool Ship::loadFromShipData(int id)
 {

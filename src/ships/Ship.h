@@ -15,6 +15,7 @@
 // The count fields are what the ship was built with and the U fields how many
 // hold a weapon; every walk over the hardpoints goes by the lists themselves.
 
+#include "data/DataStore.h"
 #include "ships/BombHold.h"
 #include "ships/HardpointEntry.h"
 #include "ships/HeavyWeaponsBay.h"
@@ -24,6 +25,7 @@
 #include "ships/ShipRecord.h"
 #include "ships/StatusEffect.h"
 #include "ships/WeaponSlot.h"
+#include "ui/Menu.h"
 
 #include <array>
 #include <cstddef>
@@ -32,8 +34,6 @@
 #include <utility>
 #include <vector>
 
-class Asteroid;
-struct Pilot;
 
 // Spread slots 1 to 9; slot 9 is the temporary volley of every fire mode.
 constexpr int SPREAD_SLOTS = 9;
@@ -182,15 +182,15 @@ struct Ship : ShipStats, ShipLoadout {
   // the direction menu, an amount at a time, on ships::gMenu; a ship with no
   // km (MInit 0 or less) is told its engines are spent and asked nothing.
 
-  // The battle move, with the distance to the pilot the player aims at.
-  void moveInBattle(const Pilot& target);
-  // The belt move, with the distance to an asteroid.
-  void moveNearAsteroid(const Asteroid& asteroid);
+  // The battle move, with the distance to the ship the player aims at.
+  void moveInBattle(const Ship& target);
+  // The belt move, with the distance to an asteroid at that position.
+  void moveNearAsteroid(const Position& asteroid);
   // One AI step of 1 km on a random axis towards or away from the target:
   // second when useSecond is set, else first. Beyond 13 km it backs away, up
   // to 13 km it mostly closes in, under 8 km it closes in and at exactly 8
   // km it holds. Three draws: two for the choice, one for the axis.
-  void aiManeuver(const Pilot& first, const Pilot& second, bool useSecond);
+  void aiManeuver(const Ship& first, const Ship& second, bool useSecond);
 
   std::vector<HardpointEntry> scratchSpread;               // the spread being built
   std::array<std::vector<HardpointEntry>, SPREAD_SLOTS> spreads;  // slot s at index s - 1
@@ -247,3 +247,6 @@ void switchPlayerShip(Ship& ship, const ShipRecord& parked);
 // The player surrenders his ship: name and class become " " and TLevel,
 // SPoints, APoints, HPoints, MInit, WHP, LB, MT, BH, RM and HWB 0.
 void clearPlayerShip(Ship& ship);
+
+namespace ships { extern DataStore gDataStore; }  // ships and cargo
+namespace ships { extern Menu gMenu; }            // spreads, movement, cargo screens

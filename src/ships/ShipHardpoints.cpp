@@ -1,10 +1,10 @@
 // The hardpoints of a ship: building the empty ones, installing and restoring
 // weapons, and the per-kind queries of fire, damage and mining.
 
+#include "ships/InstalledWeapon.h"
 #include "ships/Ship.h"
 
 #include "ships/OperationWord.h"
-#include "world/Globals.h"
 
 #include <algorithm>
 #include <array>

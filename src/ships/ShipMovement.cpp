@@ -4,13 +4,10 @@
 #include "ships/Ship.h"
 
 #include "data/Messages.h"
-#include "pilots/Pilot.h"
 #include "platform/Console.h"
 #include "platform/Random.h"
 #include "ships/MovementScreens.h"
 #include "ui/Menu.h"
-#include "world/Asteroid.h"
-#include "world/Globals.h"
 
 #include <functional>
 #include <iostream>
@@ -90,21 +87,21 @@ void stepOnAxis(int& own, int target, bool towards)
 
 
 
-void Ship::moveInBattle(const Pilot& target)
+void Ship::moveInBattle(const Ship& target)
 {
   spendMoveKm(*this, [this, &target] { showDistanceToShip(*this, target); }, chooseBattleMoveDirection);
 }
 
 
 
-void Ship::moveNearAsteroid(const Asteroid& asteroid)
+void Ship::moveNearAsteroid(const Position& asteroid)
 {
   spendMoveKm(*this, [this, &asteroid] { showDistanceToAsteroid(*this, asteroid); }, chooseBeltMoveDirection);
 }
 
 
 
-void Ship::aiManeuver(const Pilot& first, const Pilot& second, bool useSecond)
+void Ship::aiManeuver(const Ship& first, const Ship& second, bool useSecond)
 {
   const int r4 = kdRand() % 10 + 1;
   const int r5 = kdRand() % 20 + 1;

@@ -1,11 +1,12 @@
+#include "pilots/Player.h"
 #include "stations/CargoSpace.h"
 
 #include "pilots/PlayerCounters.h"
 #include "platform/Console.h"
 #include "platform/Saturating.h"
-#include "stations/Station.h"
+#include "world/Station.h"
+#include "stations/Storage.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 
 #include <cmath>
 #include <cstdint>

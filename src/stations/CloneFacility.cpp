@@ -1,13 +1,13 @@
+#include "pilots/Player.h"
 #include "stations/CloneFacility.h"
 
 #include "pilots/ExperienceLevel.h"
 #include "pilots/PlayerCounters.h"
 #include "ships/SpreadEditor.h"
 #include "stations/Market.h"
-#include "stations/Station.h"
+#include "world/Station.h"
 #include "stations/StoredGoods.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 #include "world/World.h"
 
 #include <algorithm>

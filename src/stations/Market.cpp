@@ -6,9 +6,9 @@
 #include "platform/Console.h"
 #include "stations/CargoSpace.h"
 #include "stations/ShipExchange.h"
-#include "stations/Station.h"
+#include "world/Station.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
+#include "world/World.h"
 
 #include <array>
 #include <iostream>

@@ -1,12 +1,13 @@
+#include "pilots/Player.h"
 #include "stations/MarketSales.h"
 
 #include "data/Messages.h"
 
 #include "platform/Console.h"
-#include "stations/Station.h"
+#include "world/Station.h"
 #include "stations/StoredGoods.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
+#include "world/World.h"
 
 #include <iomanip>
 #include <iostream>

@@ -1,3 +1,4 @@
+#include "pilots/Player.h"
 #include "stations/MissionOffices.h"
 
 #include "data/Database.h"
@@ -8,7 +9,7 @@
 #include "platform/Random.h"
 #include "platform/Saturating.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
+#include "world/World.h"
 
 #include <algorithm>
 #include <array>

@@ -18,6 +18,7 @@
 
 #include <string>
 #include <vector>
+#include "data/Database.h"
 
 class Menu;
 struct Player;
@@ -54,3 +55,5 @@ void evaluateMission(Menu& menu);
 // counts while he holds an active "Bounty" mission, the first bounty in
 // progress is carried out, and every Earth Alliance duty he holds is too.
 void countBountyKill(Player& player);
+
+extern Database gMissionBoardDatabase;  // the mission offices' row counts

@@ -50,13 +50,6 @@ Price costsOf(const EquipmentDataRow& row)
 
 
 
-int stationPrice(int cost, float multiplier)
-{
-  return saturatingCast<int>(static_cast<float>(cost) * multiplier);
-}
-
-
-
 int taxedXarn(int p)
 {
   return saturatingCast<int>(std::int64_t{p} + saturatingCast<int>(static_cast<float>(p) * 0.25f));

@@ -5,6 +5,7 @@
 // refund always move the same amounts, and the rounding rules live in one place.
 
 #include "data/ReferenceRows.h"
+#include "world/Station.h"
 
 #include <array>
 #include <string>
@@ -28,10 +29,9 @@ Price costsOf(const WeaponDataRow& row);
 Price costsOf(const ShipDataRow& row);
 Price costsOf(const EquipmentDataRow& row);
 
-// The price of one resource at a station: int(cost x multiplier), taken in
-// float and truncated toward zero. Every amount here stops at the int limits
-// (and a NaN is 0) rather than wrapping.
-int stationPrice(int cost, float multiplier);
+// Every amount here stops at the int limits (and a NaN is 0) rather than
+// wrapping; the price of one resource is stationPrice (world/Station.h).
+
 // The Xarn of equipment carries a 25% tax on the station price p.
 int taxedXarn(int p);
 // The price of every resource at a station; with bTaxed the Xarn is taxed.

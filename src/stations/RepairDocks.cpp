@@ -1,12 +1,12 @@
+#include "pilots/Player.h"
 #include "stations/RepairDocks.h"
 
 #include "pilots/PlayerRelationships.h"
 #include "platform/Saturating.h"
 #include "ships/SpreadEditor.h"
 #include "stations/Price.h"
-#include "stations/Station.h"
+#include "world/Station.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 
 #include <cmath>
 #include <iostream>

@@ -1,13 +1,13 @@
+#include "pilots/Player.h"
 #include "stations/ShipExchange.h"
 
 #include "data/DataStore.h"
 #include "ships/SpreadEditor.h"
 #include "stations/CargoSpace.h"
-#include "stations/Station.h"
+#include "world/Station.h"
 #include "stations/Storage.h"
 #include "stations/StoredGoods.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 
 #include <iostream>
 

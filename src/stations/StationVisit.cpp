@@ -5,10 +5,9 @@
 #include "stations/MarketSales.h"
 #include "stations/MissionOffices.h"
 #include "stations/RepairDocks.h"
-#include "stations/Station.h"
+#include "world/Station.h"
 #include "stations/Storage.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 #include "world/World.h"
 
 #include <iostream>

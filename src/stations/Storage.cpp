@@ -1,12 +1,12 @@
+#include "pilots/Player.h"
 #include "stations/Storage.h"
 
 #include "stations/CargoSpace.h"
 #include "stations/MarketSales.h"
 #include "stations/ShipExchange.h"
-#include "stations/Station.h"
+#include "world/Station.h"
 #include "stations/StoredGoods.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 
 #include <iostream>
 

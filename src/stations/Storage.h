@@ -6,6 +6,8 @@
 // or, into the storage, offered more space first.
 
 #include <string>
+#include "data/DataStore.h"
+#include "ui/Menu.h"
 
 class Menu;
 class Station;
@@ -27,3 +29,6 @@ void transferCargoToStation(Menu& menu, Station& station);
 void retrieveFromStorage(Menu& menu, Station& station);
 // "Are you sure you want to store ..." for quantity units of a stack; true for yes.
 bool confirmStore(Menu& menu, int quantity, int iid, const std::string& type);
+
+namespace storage { extern DataStore gDataStore; }  // ship storage
+namespace storage { extern Menu gMenu; }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Menu: a module's screen state, and the shapes every screen is built from.
-// Each module that shows screens keeps its own Menu (see Globals.h); a screen
+// Each module that shows screens keeps its own Menu (see game/Globals.cpp); a screen
 // keeps the number or letter it read here, so it survives to the next call.
 //
 // The shapes:

@@ -1,7 +1,6 @@
 #include "world/AsteroidBelt.h"
 
 #include "platform/Random.h"
-#include "world/Globals.h"
 
 namespace {
 // How an asteroid's ore amount follows from the ore's value, by size class:

@@ -5,6 +5,7 @@
 // holds its cap or its size is used up; a restored belt gets its asteroids
 // from the save.
 
+#include "data/DataStore.h"
 #include "world/Asteroid.h"
 
 #include <string>
@@ -46,3 +47,5 @@ public:
   std::string BName;   // "<planet> Asteroid Belt <numeral>"
   int asteroidCap = 0; // the most asteroids a new belt gets
 };
+
+namespace belts { extern DataStore gDataStore; }  // asteroid generation

@@ -1,10 +1,10 @@
+#include "pilots/Player.h"
 #include "world/AsteroidMining.h"
 
 #include "data/Messages.h"
 #include "platform/Clock.h"
 #include "platform/Saturating.h"
 #include "world/AsteroidBelt.h"
-#include "world/Globals.h"
 #include "world/MiningScreens.h"
 #include "world/Planet.h"
 #include "world/World.h"
@@ -158,5 +158,5 @@ void moveShipInBelt(AsteroidBelt& belt)
 {
   const int position = pickAsteroidToApproach(mining::gMenu, gScanOrder, belt.asteroids, gPlayer);
   if(position != -1)
-    gPlayer.moveNearAsteroid(belt.asteroids[static_cast<std::size_t>(gScanOrder[static_cast<std::size_t>(position)])]);
+    gPlayer.moveNearAsteroid(belt.asteroids[static_cast<std::size_t>(gScanOrder[static_cast<std::size_t>(position)])].getPosition());
 }

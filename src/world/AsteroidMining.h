@@ -2,7 +2,7 @@
 
 // Asteroid mining: from the orbit the player flies into one of the planet's
 // belts and mines it with his ship's mining lasers. The stay runs through
-// these states, all kept in the mining globals (world/Globals.h):
+// these states, all kept in the mining globals (declared below):
 //   no target    the belt menu: scan (orders gScanOrder by distance), target
 //                (needs a scan; sets gMiningTarget), move, or leave
 //                (bMiningDone);
@@ -11,6 +11,9 @@
 //                empties the scan order, so no stale index is ever read.
 // Everything works on the world's own planet and belt, so mined asteroids
 // stay mined; the ore goes into gPlayer's cargo hold.
+
+#include "ui/Menu.h"
+#include <vector>
 
 class AsteroidBelt;
 class Planet;
@@ -43,3 +46,15 @@ void mineTargetedAsteroid(AsteroidBelt& belt);
 void transferMinedOre(AsteroidBelt& belt);
 // The list of scanned asteroids, and the ship's move towards the one picked.
 void moveShipInBelt(AsteroidBelt& belt);
+
+namespace mining { extern Menu gMenu; }
+// The stay in an asteroid belt; the mining screens write and read these, and
+// nothing saves them.
+extern std::vector<int> gScanOrder;     // indexes into the belt's asteroids, nearest first; every entry
+                                        // names an asteroid, so it is emptied on entering a belt and
+                                        // whenever an asteroid is mined out
+extern int gMiningTarget;               // index in the belt's asteroids of the target; -1 for none
+extern int gMiningCycle;                // the mining lasers' cycle, in seconds
+extern int gMaxTargetingDistance;       // the mining lasers' reach, km
+extern float gOrePerCycle;              // ore units one cycle cuts
+extern bool bMiningDone;                // the player has left the belt

@@ -1,7 +1,6 @@
 #include "world/NameGenerator.h"
 
 #include "platform/Random.h"
-#include "world/Globals.h"
 
 namespace {
 std::string namePart(int id)

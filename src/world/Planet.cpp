@@ -2,7 +2,6 @@
 
 #include "data/Messages.h"
 #include "platform/Random.h"
-#include "world/Globals.h"
 
 #include <iostream>
 #include <sstream>

@@ -75,3 +75,5 @@ public:
   std::string battleStatus;
   int encounterLevel = 0;        // level of a trip's encounter roll (planet list only)
 };
+
+extern const std::array<std::string, 10> gRomanNumerals;  // "I" to "X", for belt names

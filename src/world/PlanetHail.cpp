@@ -4,7 +4,6 @@
 #include "pilots/PlayerRelationships.h"
 #include "platform/Random.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 #include "world/Planet.h"
 #include "world/World.h"
 

@@ -2,7 +2,6 @@
 
 #include "platform/Saturating.h"
 #include "ships/OperationWord.h"
-#include "world/Globals.h"
 
 #include <algorithm>
 

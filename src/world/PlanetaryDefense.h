@@ -4,6 +4,7 @@
 // player in a planetary battle. Made from an Equipment_Data row (ids 101 and
 // up); the battle code reads and writes its integrity and state directly.
 
+#include "data/DataStore.h"
 #include "ships/StatusEffect.h"
 
 #include <string>
@@ -41,3 +42,5 @@ public:
   int cexpReward = 0;                       // CEXP for destroying it
   std::string state;                        // "", "In Battle" or "Destroyed"
 };
+
+namespace defenses { extern DataStore gDataStore; }  // planetary defenses and shields

@@ -1,7 +1,7 @@
+#include "world/PlanetaryDefense.h"
 #include "world/PlanetaryShield.h"
 
 #include "ships/OperationWord.h"
-#include "world/Globals.h"
 
 
 

@@ -9,7 +9,6 @@
 #include "pilots/Player.h"
 #include "platform/Console.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 #include "world/ShipInformation.h"
 #include "world/World.h"
 

@@ -3,10 +3,10 @@
 
 #include "world/ShipInformation.h"
 
-#include "combat/StatusScreens.h"
 #include "platform/Console.h"
 #include "ships/Ship.h"
 #include "ui/Menu.h"
+#include "ui/NumberText.h"
 
 #include <iostream>
 #include <vector>

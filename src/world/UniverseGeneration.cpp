@@ -8,7 +8,6 @@
 
 #include "platform/Random.h"
 #include "world/Faction.h"
-#include "world/Globals.h"
 
 #include <array>
 #include <cstdint>

@@ -3,8 +3,8 @@
 #include "data/Messages.h"
 #include "pilots/Player.h"
 #include "platform/Random.h"
-#include "saves/SaveRows.h"
 #include "world/Faction.h"
+#include "world/WorldRows.h"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,9 @@
 // being the first time the player picks a slot of a name no station has yet,
 // so the stations grow with play.
 
-#include "stations/Station.h"
+#include "data/DataStore.h"
+#include "world/Station.h"
+#include "ui/Menu.h"
 #include "world/Planet.h"
 
 #include <string>
@@ -71,3 +73,7 @@ public:
   int nearbyStationSlotCount = 25;
   int lastChoice = 0;                   // the last travel pick or orbit choice
 };
+
+extern World gWorld;                              // planets, stations, travel slots
+namespace world { extern DataStore gDataStore; }  // planet names, market, offices
+namespace world { extern Menu gMenu; }            // travel lists, orbit, station screens

@@ -6,9 +6,12 @@
 // messages the battle screens print (worded "msg N"). The globals of a
 // battle start fresh and are cleared again at the end.
 
+#include "combat/BattleState.h"
+#include "combat/FireControl.h"
+#include "pilots/Opponent.h"
+#include "pilots/Player.h"
 #include "support/MessageFixture.h"
 
-#include "world/Globals.h"
 
 #include <string>
 

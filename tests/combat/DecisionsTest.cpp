@@ -1,9 +1,12 @@
+#include "combat/BattleState.h"
 #include "combat/Decisions.h"
 
 #include "combat/BattleFixture.h"
+#include "combat/FireControl.h"
+#include "pilots/Player.h"
+#include "world/Planet.h"
 #include "support/GameRun.h"
 #include "support/ScriptedRandom.h"
-#include "world/Globals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
+#include "combat/BattleState.h"
 #include "combat/Hails.h"
 #include "combat/HailScreens.h"
 
 #include "combat/BattleFixture.h"
+#include "pilots/Player.h"
 #include "support/ScriptedRandom.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,10 @@
+#include "combat/BattleState.h"
 #include "combat/OpponentGeneration.h"
 
 #include "combat/BattleFixture.h"
+#include "pilots/Opponent.h"
+#include "pilots/Player.h"
 #include "support/ScriptedRandom.h"
-#include "world/Globals.h"
 #include "world/Planet.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,10 @@
 // every message printed as "MSG<number>" (shields 1-18 and defenses 101-118
 // as described in WorldFixture.h).
 
-#include "world/Globals.h"
+#include "combat/BattleState.h"
+#include "pilots/Player.h"
 #include "world/Planet.h"
+#include "world/World.h"
 #include "world/WorldFixture.h"
 
 #include "support/WaitRecorder.h"

@@ -4,7 +4,9 @@
 // the table's waits recorded instead of slept, and a small reference database
 // whose ships carry costs that show in every loot total.
 
-#include "world/Globals.h"
+#include "combat/BattleState.h"
+#include "pilots/Opponent.h"
+#include "pilots/Player.h"
 
 #include "support/FixtureDb.h"
 #include "support/WaitRecorder.h"

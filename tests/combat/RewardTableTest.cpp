@@ -1,5 +1,6 @@
 #include "combat/RewardTable.h"
 
+#include "combat/BattleMenus.h"
 #include "ui/Menu.h"
 
 #include "combat/RewardFixture.h"

@@ -1,5 +1,7 @@
 #include "combat/Rewards.h"
 
+#include "world/Planet.h"
+
 #include "combat/RewardFixture.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScriptedRandom.h"

@@ -1,11 +1,13 @@
+#include "combat/BattleState.h"
 #include "combat/ShipBattle.h"
 
 #include "combat/BattleFixture.h"
 #include "combat/BattleMenus.h"
+#include "pilots/Opponent.h"
+#include "pilots/Player.h"
 #include "support/GameRun.h"
 #include "support/ScriptedRandom.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 #include "world/World.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,12 @@
+#include "combat/BattleMenus.h"
+#include "combat/BattleState.h"
 #include "combat/StatusScreens.h"
 
+#include "pilots/Opponent.h"
+#include "pilots/Player.h"
+#include "world/Planet.h"
 #include "platform/Console.h"
-#include "world/Globals.h"
+#include "ui/NumberText.h"
 
 #include "support/ConsoleCapture.h"
 

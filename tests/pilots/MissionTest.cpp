@@ -1,10 +1,10 @@
 #include "pilots/Mission.h"
 
 #include "pilots/PilotReference.h"
+#include "pilots/Player.h"
 #include "pilots/PlayerMissions.h"
 #include "support/ConsoleCapture.h"
 #include "support/FixtureDb.h"
-#include "world/Globals.h"
 
 #include <gtest/gtest.h>
 

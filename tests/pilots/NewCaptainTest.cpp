@@ -1,10 +1,10 @@
 #include "pilots/NewCaptain.h"
 
 #include "pilots/PilotReference.h"
+#include "pilots/Player.h"
 #include "support/ConsoleCapture.h"
 #include "support/FixtureDb.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "pilots/Player.h"
 #include "pilots/PlayerCounters.h"
 
-#include "world/Globals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
+#include "pilots/Player.h"
 #include "pilots/PlayerRelationships.h"
 
 #include "platform/Random.h"
-#include "world/Globals.h"
 
 #include <gtest/gtest.h>
 

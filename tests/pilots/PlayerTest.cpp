@@ -2,7 +2,6 @@
 
 #include "pilots/Opponent.h"
 #include "pilots/PlayerAccess.h"
-#include "world/Globals.h"
 
 #include <gtest/gtest.h>
 

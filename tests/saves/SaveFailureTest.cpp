@@ -3,6 +3,7 @@
 // insert into a table, or the emptying of one, and other connections that
 // hold the file while the save wants to write or commit.
 
+#include "pilots/Player.h"
 #include "saves/SaveFixture.h"
 #include "saves/SaveGame.h"
 #include "saves/SaveGather.h"
@@ -10,7 +11,6 @@
 #include "saves/SaveWriter.h"
 
 #include "support/ConsoleCapture.h"
-#include "world/Globals.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

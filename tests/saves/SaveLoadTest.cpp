@@ -2,6 +2,7 @@
 // rows that name rows that do not exist are skipped and counted; stacks
 // come back as saved.
 
+#include "pilots/Player.h"
 #include "saves/SaveFixture.h"
 #include "saves/SaveGame.h"
 #include "saves/SaveGather.h"
@@ -9,7 +10,6 @@
 
 #include "support/ConsoleCapture.h"
 #include "support/GameRun.h"
-#include "world/Globals.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // save again give the same state and the same rows, for a game that fills
 // every table and for a universe made from the shipped content.
 
+#include "pilots/Player.h"
 #include "saves/SaveFixture.h"
 #include "saves/SaveGather.h"
 #include "saves/SaveWriter.h"
@@ -10,7 +11,6 @@
 #include "platform/Random.h"
 #include "support/ConsoleCapture.h"
 #include "support/GameRun.h"
-#include "world/Globals.h"
 
 #include <gtest/gtest.h>
 

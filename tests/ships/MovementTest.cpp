@@ -69,7 +69,7 @@ TEST_F(Movement, DistanceScreensShowBothPositionsAndTheRoundedDistance)
   target.position = {4, 2, 3};
   ConsoleCapture console;
   showDistanceToShip(player, target);
-  showDistanceToAsteroid(player, Asteroid("Rock", "Veld", "", 5, 1, 1, 2, 3, 4));
+  showDistanceToAsteroid(player, Asteroid("Rock", "Veld", "", 5, 1, 1, 2, 3, 4).getPosition());
   EXPECT_EQ(console.output(),
     "Your position: 1, -2, 3\nTarget's position: 4, 2, 3\nCurrent distance to target: 5.00\n"
     "Your position: 1, -2, 3\nTarget's position: 2, 3, 4\nCurrent distance to target: 5.20\n");
@@ -174,7 +174,7 @@ TEST_F(Movement, TheMoveNearAnAsteroidUsesTheBeltScreens)
   player.MInit = 5;
   const Asteroid rock("Rock", "Veld", "", 5, 1, 1, 0, 9, 0);
   ConsoleCapture console("2 5");
-  player.moveNearAsteroid(rock);
+  player.moveNearAsteroid(rock.getPosition());
   EXPECT_EQ(player.position.y, 5);
   const std::string out = console.output();
   EXPECT_NE(out.find("Target's position: 0, 9, 0\nCurrent distance to target: 9.00\n"), std::string::npos);

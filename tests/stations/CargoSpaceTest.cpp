@@ -1,9 +1,9 @@
+#include "pilots/Player.h"
 #include "stations/CargoSpace.h"
 
 #include "stations/StationFixture.h"
 #include "support/ConsoleCapture.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 
 #include <gtest/gtest.h>
 

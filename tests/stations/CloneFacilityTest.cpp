@@ -1,3 +1,4 @@
+#include "pilots/Player.h"
 #include "stations/CloneFacility.h"
 
 #include "pilots/ExperienceLevel.h"
@@ -6,7 +7,6 @@
 #include "support/ConsoleCapture.h"
 #include "support/ScriptedRandom.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 #include "world/World.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "pilots/Player.h"
 #include "stations/MissionOffices.h"
 
 #include "pilots/PlayerMissions.h"
@@ -5,7 +6,6 @@
 #include "support/ConsoleCapture.h"
 #include "support/ScriptedRandom.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 #include "stations/Price.h"
 
 #include "pilots/Player.h"
-#include "world/Globals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "pilots/Player.h"
 #include "stations/RepairDocks.h"
 
 #include "platform/Console.h"
@@ -5,7 +6,6 @@
 #include "stations/StationFixture.h"
 #include "support/ConsoleCapture.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 
 #include <gtest/gtest.h>
 

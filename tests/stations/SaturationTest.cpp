@@ -1,3 +1,4 @@
+#include "pilots/Player.h"
 #include "platform/Saturating.h"
 
 #include "pilots/PlayerMissions.h"
@@ -10,7 +11,6 @@
 #include "support/ConsoleCapture.h"
 #include "support/ScriptedRandom.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
+#include "pilots/Player.h"
 #include "stations/StationFixture.h"
 
 #include "support/MessageFixture.h"
-#include "world/Globals.h"
 
 namespace {
 const char* rowsSql = R"SQL(

@@ -11,7 +11,7 @@
 // plenty of every resource, and the game's generator seeded.
 
 #include "pilots/Player.h"
-#include "stations/Station.h"
+#include "world/Station.h"
 #include "support/FixtureDb.h"
 
 #include <string>

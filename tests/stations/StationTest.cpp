@@ -1,4 +1,4 @@
-#include "stations/Station.h"
+#include "world/Station.h"
 
 #include <gtest/gtest.h>
 

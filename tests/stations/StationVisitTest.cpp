@@ -1,10 +1,10 @@
+#include "pilots/Player.h"
 #include "stations/StationVisit.h"
 
 #include "stations/StationFixture.h"
 #include "support/ConsoleCapture.h"
 #include "support/GameRun.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 #include "world/World.h"
 
 #include <gtest/gtest.h>

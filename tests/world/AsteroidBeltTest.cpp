@@ -1,7 +1,6 @@
 #include "world/AsteroidBelt.h"
 
 #include "platform/Random.h"
-#include "world/Globals.h"
 #include "world/Planet.h"
 #include "world/WorldFixture.h"
 

@@ -8,13 +8,13 @@
 #include "pilots/Player.h"
 #include "ui/Menu.h"
 #include "world/AsteroidBelt.h"
-#include "world/Globals.h"
 
 #include "ships/ShipFixture.h"
 #include "support/GameNumberFormat.h"
 #include "support/GameRun.h"
 #include "support/MessageFixture.h"
 #include "support/WaitRecorder.h"
+#include "world/AsteroidMining.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 #include "world/NameGenerator.h"
 
 #include "platform/Random.h"
-#include "world/Globals.h"
 #include "world/WorldFixture.h"
 
 #include "support/ScriptedRandom.h"

@@ -3,7 +3,6 @@
 #include "pilots/Player.h"
 #include "platform/Random.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 #include "world/Planet.h"
 #include "world/World.h"
 #include "world/WorldFixture.h"

@@ -2,7 +2,6 @@
 
 #include "pilots/Player.h"
 #include "ui/Menu.h"
-#include "world/Globals.h"
 #include "world/World.h"
 
 #include "ships/ShipFixture.h"

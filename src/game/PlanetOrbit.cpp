@@ -1,4 +1,4 @@
-#include "world/PlanetOrbit.h"
+#include "game/PlanetOrbit.h"
 
 #include "combat/PlanetBattle.h"
 #include "combat/ShipBattle.h"
@@ -6,7 +6,6 @@
 #include "ui/Menu.h"
 #include "world/AsteroidMining.h"
 #include "world/Encounter.h"
-#include "world/Globals.h"
 #include "world/PlanetHail.h"
 #include "world/World.h"
 

@@ -1,5 +1,5 @@
 #include "world/Encounter.h"
-#include "world/MainMenu.h"
+#include "game/MainMenu.h"
 
 #include "platform/Random.h"
 #include "ui/Menu.h"

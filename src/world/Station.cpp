@@ -1,7 +1,7 @@
-#include "stations/Station.h"
+#include "world/Station.h"
 
+#include "platform/Saturating.h"
 #include "ships/OperationWord.h"
-#include "stations/Price.h"
 
 
 
@@ -94,4 +94,11 @@ void removeItemQuantity(std::vector<InventoryItem>& items, int index, int count)
 bool isWeaponType(const std::string& type)
 {
   return type == "Weapon";
+}
+
+
+
+int stationPrice(int cost, float multiplier)
+{
+  return saturatingCast<int>(static_cast<float>(cost) * multiplier);
 }

@@ -1,4 +1,4 @@
-#include "world/MainMenu.h"
+#include "game/MainMenu.h"
 
 #include "ui/Menu.h"
 

@@ -10,7 +10,7 @@
 // capacity.
 
 #include "ships/InventoryItem.h"
-#include "stations/StationTemplate.h"
+#include "world/StationTemplate.h"
 
 #include <string>
 #include <vector>
@@ -74,3 +74,8 @@ void removeItemQuantity(std::vector<InventoryItem>& items, int index, int count)
 
 // Whether a stack type is a weapon.
 bool isWeaponType(const std::string& type);
+
+// The price of one resource at a station: int(cost x multiplier), taken in
+// float and truncated toward zero. Every amount here stops at the int limits
+// (and a NaN is 0) rather than wrapping.
+int stationPrice(int cost, float multiplier);

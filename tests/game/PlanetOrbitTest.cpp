@@ -1,9 +1,10 @@
-#include "world/PlanetOrbit.h"
+#include "combat/BattleState.h"
+#include "game/PlanetOrbit.h"
 
+#include "pilots/Player.h"
 #include "platform/Random.h"
 #include "ui/Menu.h"
 #include "world/Encounter.h"
-#include "world/Globals.h"
 #include "world/World.h"
 
 #include "combat/BattleFixture.h"
