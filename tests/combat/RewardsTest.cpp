@@ -218,8 +218,8 @@ TEST_F(Rewards, APlanetPaysEveryDestroyedDefenseAndItsPlunder)
   ScriptedRandom dice{0, 0, 0, 0, 0, 0, 0, 0, 9649};
   awardPlanetBattleRewards(planet);
   EXPECT_EQ(console.output().find("Kills"), std::string::npos);
-  // (0 + 136) x 0.74 = 100.64; (9649 + 136) x 0.74 = 7240.9
-  EXPECT_EQ(playerResources(), (std::array<std::int32_t, 9>{100, 100, 100, 100, 100, 100, 100, 100, 7240}));
+  // (0 + 136) x 0.37 = 50.32; (9649 + 136) x 0.37 = 3620.45
+  EXPECT_EQ(playerResources(), (std::array<std::int32_t, 9>{50, 50, 50, 50, 50, 50, 50, 50, 3620}));
   EXPECT_EQ(gPlayer.CEXP, 800);
   EXPECT_EQ(gPlayer.FKills, 0);
   EXPECT_EQ(battleTotals(), (std::array<std::int32_t, 17>{}));
