@@ -1,6 +1,6 @@
-// What a beaten opponent or planet gives up: an opponent's carried resources
-// and loot bases, the captain's share of each, and a planet's plunder. The
-// figures of each ship class, share tier and technology band are tables here.
+// What a beaten opponent gives up: its carried resources and loot bases, and
+// the captain's share of each. The figures of each ship class and share tier
+// are tables here.
 
 #include "combat/Loot.h"
 
@@ -8,7 +8,6 @@
 #include "pilots/Player.h"
 #include "platform/Random.h"
 #include "platform/Saturating.h"
-#include "world/Planet.h"
 
 #include <cstdint>
 #include <string>
@@ -68,24 +67,6 @@ const ShareTier SHARE_TIERS[] = {
   {40, 1.0},
   {75, 0.15},
   {100, 0.25},
-};
-
-// A technology band of the plunder: from EKS `lowest` up to the next band,
-// each amount is (rand() % modulus + base) x factor.
-struct PlunderBand {
-  float lowest;
-  int modulus;
-  int base;
-  double factor;
-};
-
-const PlunderBand PLUNDER_BANDS[] = {
-  {0.0f, 4491, 10, 0.49},
-  {1.0f, 6541, 50, 0.46},
-  {2.0f, 7735, 86, 0.425},
-  {3.0f, 8841, 110, 0.40},
-  {4.0f, 9650, 136, 0.37},
-  {5.0f, 14401, 180, 0.34},
 };
 
 const ClassLoot* classLootOf(const std::string& shipClass)
@@ -151,16 +132,4 @@ int rollLootShare(Opponent& opponent, int value)
     if(opponent.lootRoll <= tier.highest)
       return saturatingCast<int>(value * tier.factor);
   return 0;
-}
-
-
-
-void Planet::rollPlunder(std::array<std::int32_t, 9>& amounts) const
-{
-  const PlunderBand* band = &PLUNDER_BANDS[0];
-  for(const PlunderBand& candidate : PLUNDER_BANDS)
-    if(EKS >= candidate.lowest)
-      band = &candidate;
-  for(std::int32_t& amount : amounts)
-    amount = saturatingCast<std::int32_t>((kdRand() % band->modulus + band->base) * band->factor);
 }

@@ -2,7 +2,8 @@
 
 // What a beaten opponent gives up: its carried resources and loot bases, and
 // the captain's share of each. The figures of each ship class and share tier
-// are tables in Loot.cpp (with a planet's plunder, Planet::rollPlunder).
+// are tables in Loot.cpp; a planet's plunder is the planet's own
+// (Planet::rollPlunder).
 
 struct Opponent;
 

@@ -2,11 +2,30 @@
 
 #include "data/Messages.h"
 #include "platform/Random.h"
+#include "platform/Saturating.h"
 
 #include <iostream>
 #include <sstream>
 
 namespace {
+// A technology band of the plunder: from EKS `lowest` up to the next band,
+// each amount is (rand() % modulus + base) x factor.
+struct PlunderBand {
+  float lowest;
+  int modulus;
+  int base;
+  double factor;
+};
+
+const PlunderBand PLUNDER_BANDS[] = {
+  {0.0f, 4491, 10, 0.49},
+  {1.0f, 6541, 50, 0.46},
+  {2.0f, 7735, 86, 0.425},
+  {3.0f, 8841, 110, 0.40},
+  {4.0f, 9650, 136, 0.37},
+  {5.0f, 14401, 180, 0.34},
+};
+
 void modifyPopulation(std::int64_t& population, std::int64_t amount, const std::string& op)
 {
   if(op == "set")
@@ -124,4 +143,16 @@ void Planet::addAsteroidBelt(int cap, bool bRestored, const std::string& name, f
   std::cout << getMsgText(msg::CHARTING_ASTEROIDS) << " " << name << "\n";
   belts.back().generateAsteroids();
   std::cout << getMsgText(msg::BELT_CHARTED) << "\n\n";
+}
+
+
+
+void Planet::rollPlunder(std::array<std::int32_t, 9>& amounts) const
+{
+  const PlunderBand* band = &PLUNDER_BANDS[0];
+  for(const PlunderBand& candidate : PLUNDER_BANDS)
+    if(EKS >= candidate.lowest)
+      band = &candidate;
+  for(std::int32_t& amount : amounts)
+    amount = saturatingCast<std::int32_t>((kdRand() % band->modulus + band->base) * band->factor);
 }
