@@ -2,7 +2,11 @@
 
 #include "autoplay/Strategy.h"
 
+#include <sqlite3.h>
+
+#include <cstdlib>
 #include <regex>
+#include <unistd.h>
 #include <sstream>
 #include <stdexcept>
 
@@ -30,6 +34,10 @@ void readRewards(const std::string& printed, Rewards& into)
 Driver::Driver(unsigned seed)
   : game(place.path(), seed)
 {
+  // KD_BALANCE_TRACE names a folder to write each game's screens and
+  // answers to, one file per seed.
+  if(const char* folder = std::getenv("KD_BALANCE_TRACE"))
+    trace = std::make_unique<std::ofstream>(std::string(folder) + "/" + std::to_string(seed) + "-" + std::to_string(getpid()) + ".txt", std::ios::app);
   read();
 }
 
@@ -39,6 +47,8 @@ void Driver::answer(const std::string& text)
 {
   if(gameEnded)
     throw std::runtime_error("the game has ended");
+  if(trace)
+    *trace << "[" << text << "]\n";
   game.send(text);
   read();
 }
@@ -109,8 +119,11 @@ void Driver::read()
   if(wait == GameProcess::Wait::TimedOut)
     throw std::runtime_error("no question within the time after:\n" + current.current);
   gameEnded = wait == GameProcess::Wait::Exited;
+  if(trace)
+    *trace << printed;
   current = parseScreen(printed);
   condition.read(printed);
+  ledger.read(printed);
   readRewards(printed, rewards);
 }
 
@@ -125,4 +138,26 @@ double xarnValue(const Rewards& rewards, const UnitPrices& prices)
       value += price->second * static_cast<double>(amount);
   }
   return value;
+}
+
+
+
+std::vector<std::vector<std::string>> referenceRows(const std::string& sql)
+{
+  std::vector<std::vector<std::string>> rows;
+  sqlite3* db = nullptr;
+  if(sqlite3_open_v2(KD_BUILD_DIR "/kdDatabase.sqlite", &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* query = nullptr;
+    if(sqlite3_prepare_v2(db, sql.c_str(), -1, &query, nullptr) == SQLITE_OK)
+      while(sqlite3_step(query) == SQLITE_ROW) {
+        std::vector<std::string>& row = rows.emplace_back();
+        for(int column = 0; column < sqlite3_column_count(query); ++column) {
+          const unsigned char* text = sqlite3_column_text(query, column);
+          row.push_back(text ? reinterpret_cast<const char*>(text) : "");
+        }
+      }
+    sqlite3_finalize(query);
+  }
+  sqlite3_close(db);
+  return rows;
 }

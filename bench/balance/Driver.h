@@ -5,12 +5,16 @@
 // sent and the next screen read at once.
 
 #include "autoplay/GameProcess.h"
+#include "autoplay/ResourceLedger.h"
 #include "autoplay/RunChecks.h"
 #include "autoplay/Screen.h"
 #include "autoplay/ShipCondition.h"
 
+#include <fstream>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 // The four starting picks: a Ship_Data ID and three Weapon_Data IDs.
 struct Start {
@@ -47,6 +51,8 @@ public:
   double hullShare() const { return condition.hullShare(); }
   // What the reward tables printed since the last call paid.
   Rewards takeRewards();
+  // The resources the information screens last showed, by name.
+  const std::map<std::string, long long>& holdings() const { return ledger.holdings(); }
   const std::string& folder() const;
 
 private:
@@ -56,6 +62,8 @@ private:
   GameProcess game;
   Screen current;
   ShipCondition condition;
+  ResourceLedger ledger;
+  std::unique_ptr<std::ofstream> trace;
   Rewards rewards;
   bool gameEnded = false;
 };
@@ -65,3 +73,7 @@ using UnitPrices = std::map<std::string, double>;
 
 // The Xarn rewards are worth at prices, experience and kills left out.
 double xarnValue(const Rewards& rewards, const UnitPrices& prices);
+
+// The rows a query of the built reference database returns, each column as
+// text (none when the file or the query fails).
+std::vector<std::vector<std::string>> referenceRows(const std::string& sql);

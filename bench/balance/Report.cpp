@@ -1,6 +1,6 @@
 #include "balance/Report.h"
 
-#include <sqlite3.h>
+#include "balance/Economy.h"
 
 #include <algorithm>
 #include <iomanip>
@@ -41,6 +41,11 @@ int median(std::vector<int> values)
   return values[values.size() / 2];
 }
 
+int maximum(const std::vector<int>& values)
+{
+  return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
 std::string percent(int part, int whole)
 {
   std::ostringstream text;
@@ -48,36 +53,12 @@ std::string percent(int part, int whole)
   return text.str();
 }
 
-// Reads "SELECT key, value" rows of the built reference database.
-std::map<std::string, std::string> readPairs(const std::string& sql)
-{
-  std::map<std::string, std::string> pairs;
-  sqlite3* db = nullptr;
-  if(sqlite3_open_v2(KD_BUILD_DIR "/kdDatabase.sqlite", &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* query = nullptr;
-    if(sqlite3_prepare_v2(db, sql.c_str(), -1, &query, nullptr) == SQLITE_OK)
-      while(sqlite3_step(query) == SQLITE_ROW)
-        pairs[reinterpret_cast<const char*>(sqlite3_column_text(query, 0))]
-          = reinterpret_cast<const char*>(sqlite3_column_text(query, 1));
-    sqlite3_finalize(query);
-  }
-  sqlite3_close(db);
-  return pairs;
-}
-
-UnitPrices unitPrices()
-{
-  UnitPrices prices;
-  for(const auto& [name, cost] : readPairs("SELECT Name, UnitCost FROM Resource_Data WHERE ID <= 9"))
-    prices[name] = std::stod(cost);
-  return prices;
-}
-
 std::string shipName(int id)
 {
-  auto names = readPairs("SELECT ID, Name FROM Ship_Data WHERE ID <= 5");
-  auto found = names.find(std::to_string(id));
-  return found == names.end() ? std::to_string(id) : found->second;
+  for(const std::vector<std::string>& row : referenceRows("SELECT ID, Name FROM Ship_Data WHERE ID <= 5"))
+    if(row[0] == std::to_string(id))
+      return row[1];
+  return std::to_string(id);
 }
 
 const char* const PICKS[] = {"smallest", "median", "largest"};
@@ -129,8 +110,8 @@ void printPlanets(std::ostream& out, const std::vector<TrialLine>& lines)
     }
   if(tallies.empty())
     return;
-  out << "\nPlanetary battles: won / died / never ending (or not taken) of n, median turns, median bombing turns"
-         " of the won\n";
+  out << "\nPlanetary battles: won / died / never ending (or not taken) of n, median turns, median/most bombing"
+         " turns of the won\n";
   out << std::left << std::setw(10) << "Planet";
   for(const auto& [column, picks] : tallies)
     out << std::setw(30) << column;
@@ -143,7 +124,7 @@ void printPlanets(std::ostream& out, const std::vector<TrialLine>& lines)
       if(found != picks.end()) {
         const Tally& t = found->second;
         cell << t.won << "/" << t.lost << "/" << t.endless + t.retreated << " of " << t.count() << ", "
-             << median(t.turns) << ", " << median(t.bombTurns);
+             << median(t.turns) << ", " << median(t.bombTurns) << "/" << maximum(t.bombTurns);
       }
       out << std::setw(30) << cell.str();
     }
@@ -151,29 +132,105 @@ void printPlanets(std::ostream& out, const std::vector<TrialLine>& lines)
   }
 }
 
-void printEconomy(std::ostream& out, const std::vector<TrialLine>& lines)
+// What one activity paid, added up over its trials.
+struct Activity {
+  double value = 0;
+  long long turns = 0;
+  long long seconds = 0;  // of mining
+  long long cycles = 0;
+  int count = 0;
+  int lost = 0;
+};
+
+const char* activityOf(const TrialLine& line)
 {
-  UnitPrices prices = unitPrices();
-  struct Activity {
-    double value = 0;
-    long long turns = 0;
-    int count = 0;
-  };
+  if(line.kind == "ship")
+    return line.variant == 0 ? "ship battles" : nullptr;
+  if(line.kind == "planet")
+    return "planetary battles";
+  if(line.kind == "bounty")
+    return "bounty missions";
+  if(line.kind == "alliance")
+    return "Alliance missions";
+  if(line.kind == "mining")
+    return "mining";
+  return nullptr;
+}
+
+void printActivities(std::ostream& out, const std::vector<TrialLine>& lines)
+{
   std::map<std::string, Activity> activities;
   for(const TrialLine& line : lines) {
-    if(!line.error.empty() || (line.kind == "ship" && line.variant != 0))
+    const char* name = activityOf(line);
+    if(!line.error.empty() || !name)
       continue;
-    Activity& activity = activities[line.kind == "ship" ? "ship battles" : "planetary battles"];
-    activity.value += xarnValue(line.result.paid, prices);
+    Activity& activity = activities[name];
+    activity.value += resourceValue(line.result.paid);
     activity.turns += line.result.turns;
+    activity.lost += line.result.outcome == Outcome::Lost;
+    auto figure = [&line](const char* key) {
+      auto found = line.figures.find(key);
+      return found == line.figures.end() ? 0LL : found->second;
+    };
+    activity.seconds += figure("seconds");
+    activity.cycles += figure("cycles");
     ++activity.count;
   }
-  out << "\nEconomy: resources paid, valued in Xarn at the market's unit prices\n";
-  for(const auto& [name, activity] : activities)
-    out << "  " << std::setw(20) << name << std::fixed << std::setprecision(1)
-        << (activity.turns ? activity.value / activity.turns : 0.0) << " Xarn per turn, "
-        << (activity.count ? activity.value / activity.count : 0.0) << " per battle (" << activity.count
-        << " battles, " << activity.turns << " turns)\n";
+  if(activities.empty())
+    return;
+  out << "\nEconomy: resources gained, valued in Xarn at the market's unit prices (missions with their battles'"
+         " loot; mining by the ore's sale)\n";
+  double highest = 0;
+  double lowest = -1;
+  for(const auto& [name, activity] : activities) {
+    double perTurn = activity.turns ? activity.value / static_cast<double>(activity.turns) : 0.0;
+    highest = std::max(highest, perTurn);
+    lowest = lowest < 0 ? perTurn : std::min(lowest, perTurn);
+    out << "  " << std::left << std::setw(18) << name << std::right << std::fixed << std::setprecision(1)
+        << std::setw(7) << perTurn << " Xarn per turn, " << std::setw(9)
+        << (activity.count ? activity.value / activity.count : 0.0) << " per trial ("
+        << activity.count << " trials, " << activity.turns << " turns, " << activity.lost << " lost)";
+    if(activity.seconds > 0)
+      out << "; " << activity.value * 60.0 / static_cast<double>(activity.seconds) << " per minute of mining cycles, "
+          << static_cast<double>(activity.turns) / activity.count << " turns and "
+          << static_cast<double>(activity.cycles) / activity.count << " cycles a trip";
+    out << "\n";
+  }
+  if(lowest > 0)
+    out << "  highest / lowest per turn: " << std::setprecision(2) << highest / lowest << "x\n";
+}
+
+void printCareers(std::ostream& out, const std::vector<TrialLine>& lines)
+{
+  std::map<std::string, std::vector<int>> figures;
+  int careers = 0;
+  int died = 0;
+  for(const TrialLine& line : lines)
+    if(line.kind == "career" && line.error.empty()) {
+      ++careers;
+      died += line.result.outcome == Outcome::Lost;
+      for(const auto& [name, value] : line.figures)
+        if(value >= 0)
+          figures[name].push_back(static_cast<int>(value));
+    }
+  if(careers == 0)
+    return;
+  out << "\nA new captain's career (cautious ship battles, repairs below half hull): " << careers << " careers, "
+      << died << " ended by death\n";
+  for(const char* mark : {"50", "150"}) {
+    const std::vector<int>& value = figures[std::string("value ") + mark];
+    out << "  after " << std::left << std::setw(3) << mark << " turns: worth median " << median(value) << " Xarn, of it Xarn median "
+        << median(figures[std::string("Xarn ") + mark]) << " (" << value.size() << " careers got there)\n";
+  }
+  for(const char* goal : {"Grade C Clone", "Grade B Clone", "Grade A Clone", "half repair", "full repair"}) {
+    const std::vector<int>& turns = figures[goal];
+    out << "  " << std::left << std::setw(14) << goal;
+    if(turns.empty())
+      out << " never affordable within the career\n";
+    else
+      out << " affordable after median " << median(turns) << " turns (" << turns.size() << " of " << careers
+          << " within the career)\n";
+  }
 }
 }
 
@@ -190,5 +247,6 @@ void printReport(std::ostream& out, const std::vector<TrialLine>& lines)
   out << lines.size() << " trials, " << errors << " not finished\n";
   printShips(out, lines);
   printPlanets(out, lines);
-  printEconomy(out, lines);
+  printActivities(out, lines);
+  printCareers(out, lines);
 }

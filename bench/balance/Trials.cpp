@@ -1,5 +1,7 @@
 #include "balance/Trials.h"
 
+#include "balance/Trips.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -11,26 +13,6 @@
 namespace {
 // Searches for ships before a seed counts as meeting none.
 constexpr int SEARCHES = 60;
-// Openings of the planet list before the planet counts as out of reach.
-constexpr int LIST_OPENINGS = 600;
-
-// Answers pauses and notices until the game menu, a battle or a screen
-// showing mark ("" for none) shows.
-void settle(Driver& game, const std::string& mark = "")
-{
-  while(!game.ended() && !game.atGameMenu() && !inBattle(game.screen())
-    && (mark.empty() || !game.screen().shows(mark)))
-    game.carryOn(false);
-}
-
-// Retreats from a ship met on the way until a retreat roll succeeds (or the
-// captain is destroyed).
-void flee(Driver& game)
-{
-  Policy fleeing;
-  fleeing.flee = true;
-  fight(game, fleeing);
-}
 
 struct PlanetRow {
   std::string name;
@@ -55,75 +37,6 @@ std::vector<PlanetRow> savedPlanets(const std::string& folder)
     throw std::runtime_error("the saved game holds no planets");
   return rows;
 }
-
-// Opens the planet list until it offers the planet and travels there: true
-// in orbit, false when a ship met on the way was fought (or fled) instead.
-bool travelTo(Driver& game, const std::string& planet)
-{
-  for(int opening = 0; opening < LIST_OPENINGS; ++opening) {
-    game.choose("Show planets");
-    int number = -1;
-    for(const Option& option : game.screen().options)
-      if(option.text == planet)
-        number = option.number;
-    if(number == -1) {
-      game.choose("Cancel");
-      settle(game);
-      continue;
-    }
-    game.answer(std::to_string(number));
-    game.answer("y");
-    if(game.screen().shows("1) Hail the planet"))
-      return true;
-    settle(game);
-    if(inBattle(game.screen()))
-      flee(game);
-    return false;
-  }
-  throw std::runtime_error("the planet list never offered " + planet);
-}
-
-// Docks at the first station of the list and repairs what the captain can
-// pay for: armor and hull together, else the hull, else the armor.
-void repairAtStation(Driver& game)
-{
-  for(int trip = 0; trip < 20 && !game.ended(); ++trip) {
-    game.choose("Show stations");
-    game.answer("1");
-    game.answer("y");
-    settle(game, "10) Depart");
-    if(inBattle(game.screen())) {
-      flee(game);
-      continue;
-    }
-    if(!game.screen().shows("10) Depart"))
-      continue;
-    for(const char* repair : {"Repair Both", "Repair Hull", "Repair Armor"}) {
-      game.choose("Repair Docks");
-      while(!game.screen().shows("10) Depart")) {
-        if(game.screen().offers(repair)) {
-          game.choose(repair);
-          repair = "Back to station menu";  // once
-        }
-        else if(game.screen().offers("Back to station menu"))
-          game.choose("Back to station menu");
-        else
-          game.carryOn(true);
-      }
-    }
-    game.choose("Depart");
-    settle(game);
-    return;
-  }
-}
-
-// A trial that could not finish, its reason on one line.
-TrialLine failed(TrialLine line, const std::exception& error)
-{
-  line.error = error.what();
-  std::replace(line.error.begin(), line.error.end(), '\n', '|');
-  return line;
-}
 }
 
 
@@ -132,7 +45,7 @@ std::vector<TrialLine> runShipTrial(unsigned seed, const Start& start)
 {
   std::vector<TrialLine> lines;
   for(int cautious = 0; cautious <= 1; ++cautious) {
-    TrialLine line{"ship", seed, start, cautious, {}, 1, ""};
+    TrialLine line{"ship", seed, start, cautious, {}, 1, "", {}};
     try {
       Driver game(seed);
       game.newGame(start);
@@ -149,7 +62,7 @@ std::vector<TrialLine> runShipTrial(unsigned seed, const Start& start)
       line.result = fight(game, policy);
     }
     catch(const std::exception& error) {
-      lines.push_back(failed(line, error));
+      lines.push_back(unfinished(line, error));
       return lines;
     }
     lines.push_back(line);
@@ -168,7 +81,7 @@ std::vector<TrialLine> runShipTrial(unsigned seed, const Start& start)
 
 TrialLine runPlanetTrial(const PlanetTrial& trial)
 {
-  TrialLine line{"planet", trial.seed, trial.start, static_cast<int>(trial.pick) + (trial.cautious ? 3 : 0), {}, 0, ""};
+  TrialLine line{"planet", trial.seed, trial.start, static_cast<int>(trial.pick) + (trial.cautious ? 3 : 0), {}, 0, "", {}};
   try {
     Driver game(trial.seed);
     game.newGame(trial.start);
@@ -201,8 +114,17 @@ TrialLine runPlanetTrial(const PlanetTrial& trial)
     line.result = total;
   }
   catch(const std::exception& error) {
-    return failed(line, error);
+    return unfinished(line, error);
   }
+  return line;
+}
+
+
+
+TrialLine unfinished(TrialLine line, const std::exception& error)
+{
+  line.error = error.what();
+  std::replace(line.error.begin(), line.error.end(), '\n', '|');
   return line;
 }
 
@@ -216,7 +138,10 @@ std::string toText(const TrialLine& line)
        << line.result.turns << ' ' << line.result.bombTurns << ' ' << line.result.escorts << ' '
        << line.result.hullLow << ' ' << line.attempts << ' ' << line.result.paid.size();
   for(const auto& [name, amount] : line.result.paid)
-    text << " \"" << name << "\" " << amount;
+    text << ' ' << std::quoted(name) << ' ' << amount;
+  text << ' ' << line.figures.size();
+  for(const auto& [name, amount] : line.figures)
+    text << ' ' << std::quoted(name) << ' ' << amount;
   text << ' ' << std::quoted(line.error);
   return text.str();
 }
@@ -238,6 +163,14 @@ TrialLine fromText(const std::string& text)
     long long amount = 0;
     in >> std::quoted(name) >> amount;
     line.result.paid[name] = amount;
+  }
+  std::size_t figures = 0;
+  in >> figures;
+  for(std::size_t i = 0; i < figures; ++i) {
+    std::string name;
+    long long amount = 0;
+    in >> std::quoted(name) >> amount;
+    line.figures[name] = amount;
   }
   in >> std::quoted(line.error);
   return line;

@@ -6,6 +6,7 @@
 
 #include "balance/Battles.h"
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -31,12 +32,16 @@ struct TrialLine {
   BattleResult result;
   int attempts = 0;      // planetary battles fought
   std::string error;     // what kept the trial from finishing ("" when nothing)
+  Rewards figures;       // an economy trial's other counts, by name
 };
 
 // The first ship battle a search of the seed meets, fought by the attacking
 // and by the cautious captain.
 std::vector<TrialLine> runShipTrial(unsigned seed, const Start& start);
 TrialLine runPlanetTrial(const PlanetTrial& trial);
+
+// The line of a trial that could not finish, with the reason.
+TrialLine unfinished(TrialLine line, const std::exception& error);
 
 std::string toText(const TrialLine& line);
 TrialLine fromText(const std::string& text);

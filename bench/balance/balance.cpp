@@ -1,15 +1,18 @@
 // kd_balance: plays the real game for a range of seeds and prints how ship
 // battles, planetary battles and their pay come out.
 //
-//   kd_balance [--ships FIRST-LAST] [--planets FIRST-LAST] [--jobs N]
+//   kd_balance [--ships FIRST-LAST] [--planets FIRST-LAST] [--economy FIRST-LAST] [--jobs N]
 //
 // Ship battles: each seed's first battle for each starting ship, the
 // weapons turning with the seed. Planetary battles: the smallest, median
 // and largest planet of each seed's universe, for the strongest and the
 // weakest start, attacking, and for the weakest cautious (three attempts,
-// repairs between). A range of 0-0 leaves that part out. Trials run in N
+// repairs between). Economy: for each seed a trip of mining, a bounty and
+// an Earth Alliance mission carried out and handed in, and a new captain's
+// first 150 turns. A range of 0-0 leaves that part out. Trials run in N
 // processes at once (6).
 
+#include "balance/Economy.h"
 #include "balance/Report.h"
 #include "balance/Trials.h"
 
@@ -43,7 +46,7 @@ Range parseRange(const std::string& text)
 
 using Task = std::function<std::vector<TrialLine>()>;
 
-std::vector<Task> makeTasks(Range ships, Range planets)
+std::vector<Task> makeTasks(Range ships, Range planets, Range economy)
 {
   std::vector<Task> tasks;
   // The long planetary trials first, so the processes end together.
@@ -58,6 +61,12 @@ std::vector<Task> makeTasks(Range ships, Range planets)
         trial.attempts = trial.cautious ? 3 : 1;
         tasks.push_back([trial] { return std::vector<TrialLine>{runPlanetTrial(trial)}; });
       }
+  for(unsigned seed = economy.first; seed != 0 && seed <= economy.last; ++seed) {
+    tasks.push_back([seed] { return std::vector<TrialLine>{runCareerTrial(seed)}; });
+    tasks.push_back([seed] { return std::vector<TrialLine>{runMiningTrial(seed)}; });
+    for(bool alliance : {false, true})
+      tasks.push_back([seed, alliance] { return std::vector<TrialLine>{runMissionTrial(seed, alliance)}; });
+  }
   for(unsigned seed = ships.first; seed != 0 && seed <= ships.last; ++seed)
     for(int ship = 1; ship <= 5; ++ship) {
       Start start{ship, static_cast<int>(1 + seed % 6), static_cast<int>(31 + seed / 6 % 6),
@@ -85,6 +94,7 @@ int main(int argc, char** argv)
 {
   Range ships{1, 300};
   Range planets{1, 30};
+  Range economy{1, 30};
   std::size_t jobs = 6;
   try {
     for(int i = 1; i + 1 < argc; i += 2) {
@@ -93,6 +103,8 @@ int main(int argc, char** argv)
         ships = parseRange(argv[i + 1]);
       else if(flag == "--planets")
         planets = parseRange(argv[i + 1]);
+      else if(flag == "--economy")
+        economy = parseRange(argv[i + 1]);
       else if(flag == "--jobs")
         jobs = std::max<std::size_t>(1, std::stoul(argv[i + 1]));
       else
@@ -102,11 +114,11 @@ int main(int argc, char** argv)
       throw std::invalid_argument(argv[argc - 1]);
   }
   catch(const std::exception&) {
-    std::cerr << "usage: kd_balance [--ships FIRST-LAST] [--planets FIRST-LAST] [--jobs N]\n";
+    std::cerr << "usage: kd_balance [--ships FIRST-LAST] [--planets FIRST-LAST] [--economy FIRST-LAST] [--jobs N]\n";
     return 2;
   }
 
-  std::vector<Task> tasks = makeTasks(ships, planets);
+  std::vector<Task> tasks = makeTasks(ships, planets, economy);
   std::string folder = "/tmp/kd_balance.XXXXXX";
   if(!mkdtemp(folder.data())) {
     std::cerr << "no temporary folder\n";
@@ -134,7 +146,7 @@ int main(int argc, char** argv)
   }
   rmdir(folder.c_str());
   std::cout << "Seeds: ships " << ships.first << "-" << ships.last << ", planets " << planets.first << "-"
-            << planets.last << "\n";
+            << planets.last << ", economy " << economy.first << "-" << economy.last << "\n";
   printReport(std::cout, lines);
   return 0;
 }

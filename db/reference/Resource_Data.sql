@@ -18,6 +18,6 @@ INSERT INTO Resource_Data VALUES (9, 'Nuclear Waste', 'Spent reactor fuel, repro
 
 -- Ores: Name names the asteroid and the mined stack, OName the ore itself.
 -- An asteroid's size is OreValue times a random factor of about 0.2 to 4.7.
-INSERT INTO Resource_Data VALUES (31, 'Ferrite', 'An iron-rich rock, the commonest asteroid of every belt; its ore feeds the shipyards'' smelters.', 1.0, 'Common', 1, 30.0, 'Metallic', 'Ferrite Ore', 3, 1, 4, 5.2, 6);
-INSERT INTO Resource_Data VALUES (32, 'Corundum', 'A crystalline rock veined with corundum, the raw stone of industrial rubies.', 1.0, 'Uncommon', 2, 20.0, 'Crystalline', 'Corundum Ore', 6, 1, 3, 4.0, 14);
-INSERT INTO Resource_Data VALUES (33, 'Pitchblende', 'A warm, faintly radiant rock laced with pitchblende, the ore of uranium.', 1.5, 'Rare', 3, 12.0, 'Radioactive', 'Pitchblende Ore', 5, 1, 2, 7.6, 30);
+INSERT INTO Resource_Data VALUES (31, 'Ferrite', 'An iron-rich rock, the commonest asteroid of every belt; its ore feeds the shipyards'' smelters.', 1.0, 'Common', 1, 30.0, 'Metallic', 'Ferrite Ore', 3, 1, 4, 5.2, 64);
+INSERT INTO Resource_Data VALUES (32, 'Corundum', 'A crystalline rock veined with corundum, the raw stone of industrial rubies.', 1.0, 'Uncommon', 2, 20.0, 'Crystalline', 'Corundum Ore', 6, 1, 3, 4.0, 120);
+INSERT INTO Resource_Data VALUES (33, 'Pitchblende', 'A warm, faintly radiant rock laced with pitchblende, the ore of uranium.', 1.5, 'Rare', 3, 12.0, 'Radioactive', 'Pitchblende Ore', 5, 1, 2, 7.6, 216);

@@ -18,6 +18,8 @@ public:
   // Reads the resource lines in printed; true when one is higher than the
   // last reading showed.
   bool read(const std::string& printed);
+  // The counts of the last reading, by resource name (empty before one).
+  const std::map<std::string, long long>& holdings() const { return counts; }
 
 private:
   std::map<std::string, long long> counts;

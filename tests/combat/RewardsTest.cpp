@@ -218,8 +218,8 @@ TEST_F(Rewards, APlanetPaysEveryDestroyedDefenseAndItsPlunder)
   ScriptedRandom dice{0, 0, 0, 0, 0, 0, 0, 0, 9649};
   awardPlanetBattleRewards(planet);
   EXPECT_EQ(console.output().find("Kills"), std::string::npos);
-  // (0 + 136) x 0.37 = 50.32; (9649 + 136) x 0.37 = 3620.45
-  EXPECT_EQ(playerResources(), (std::array<std::int32_t, 9>{50, 50, 50, 50, 50, 50, 50, 50, 3620}));
+  // (0 + 136) x 0.28 = 38.08; (9649 + 136) x 0.28 = 2739.8
+  EXPECT_EQ(playerResources(), (std::array<std::int32_t, 9>{38, 38, 38, 38, 38, 38, 38, 38, 2739}));
   EXPECT_EQ(gPlayer.CEXP, 800);
   EXPECT_EQ(gPlayer.FKills, 0);
   EXPECT_EQ(battleTotals(), (std::array<std::int32_t, 17>{}));

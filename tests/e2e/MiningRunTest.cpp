@@ -64,7 +64,7 @@ TEST(MiningRun, TwoCyclesMoveOreFromTheWorldsAsteroidIntoTheSavedHold)
   GameRun saved = playGame(newGame + "6\n8\n", save);
   ASSERT_EQ(saved.exitCode, 0);
   ASSERT_TRUE(fs::exists(crafted));
-  // A second laser bank holding the first mining laser (4 units a 5-second cycle).
+  // A second laser bank holding the first mining laser (10 units a 5-second cycle).
   execSql(crafted, "INSERT INTO PShip_WHPVect VALUES (1, 7, 'laser');");
   const std::string oreBefore = queryText(crafted, BELT_ORE_TOTAL);
 
@@ -85,14 +85,14 @@ TEST(MiningRun, TwoCyclesMoveOreFromTheWorldsAsteroidIntoTheSavedHold)
   EXPECT_EQ(run.exitCode, 0);
   const std::string& out = run.output;
   ASSERT_NE(out.find("Detected mining laser statistics: \nMining cycle length: 5 seconds\n"), std::string::npos);
-  EXPECT_NE(out.find("Ore mined per cycle: 4.00\n"), std::string::npos);
+  EXPECT_NE(out.find("Ore mined per cycle: 10.00\n"), std::string::npos);
   EXPECT_EQ(occurrences(out, shippedMessage(2028) + "\n"), 1);
   EXPECT_EQ(occurrences(out, "Do you wish to target this asteroid?\n"), 1);
   EXPECT_EQ(occurrences(out, "5 seconds \r4 seconds \r3 seconds \r2 seconds \r1 seconds \r"), 2);
   EXPECT_EQ(occurrences(out, shippedMessage(2031) + "\n"), 2);
-  EXPECT_EQ(holdOre, "8") << "two cycles of 4 units";
+  EXPECT_EQ(holdOre, "20") << "two cycles of 10 units";
   ASSERT_FALSE(oreBefore.empty());
-  EXPECT_NEAR(std::stod(oreBefore) - std::stod(oreAfter), 8.0, 0.011) << "the world's belt lost what the hold got";
+  EXPECT_NEAR(std::stod(oreBefore) - std::stod(oreAfter), 20.0, 0.011) << "the world's belt lost what the hold got";
   EXPECT_EQ(countReports(run.log), 0) << "no problem reported";
 }
 

@@ -1,0 +1,411 @@
+#include "balance/Economy.h"
+
+#include "balance/Trips.h"
+
+#include <array>
+#include <regex>
+#include <stdexcept>
+
+namespace {
+// Searches for ships before a seed counts as meeting none.
+constexpr int SEARCHES = 60;
+// Mining cycles before the trial sells what it has.
+constexpr int MINING_CYCLES = 60;
+// Battles fought for a mission before it counts as not carried out.
+constexpr int MISSION_BATTLES = 5;
+// The turns a career is followed for, and the turns its worth is read at.
+constexpr int CAREER_TURNS = 150;
+constexpr std::array<int, 2> CAREER_MARKS = {50, 150};
+// The hull share below which the career's captain repairs.
+constexpr double REPAIR_SHARE = 0.5;
+
+// The starting picks a seed turns through: every ship, laser, missile and
+// bomb in turn (the mining trial keeps the Lightron Blaster, laser 6).
+Start startOf(unsigned seed)
+{
+  return {static_cast<int>(1 + seed % 5), static_cast<int>(1 + seed % 6), static_cast<int>(31 + seed / 6 % 6),
+    static_cast<int>(102 + seed / 36 % 4)};
+}
+
+// The line an economy trial fills in.
+TrialLine economyLine(const char* kind, unsigned seed, const Start& start)
+{
+  TrialLine line;
+  line.kind = kind;
+  line.seed = seed;
+  line.start = start;
+  return line;
+}
+
+// What the captain gained since before: every resource's count now less its
+// count then.
+Rewards gained(const Rewards& before, const Rewards& now)
+{
+  Rewards difference;
+  for(const auto& [name, count] : now) {
+    auto then = before.find(name);
+    difference[name] = count - (then == before.end() ? 0 : then->second);
+  }
+  return difference;
+}
+
+// A price in the nine resources, by name.
+using Price = Rewards;
+
+bool affords(const Rewards& holdings, const Price& price)
+{
+  for(const auto& [name, amount] : price) {
+    auto held = holdings.find(name);
+    if(amount > 0 && (held == holdings.end() || held->second < amount))
+      return false;
+  }
+  return true;
+}
+
+// The things a career waits to afford: the clones at their base prices and
+// repairs of armor and hull from nothing and from half at a neutral
+// station's prices.
+std::map<std::string, Price> careerGoals()
+{
+  std::map<std::string, Price> goals;
+  const char* const costs[] = {"Xarn", "Rubies", "Diamonds", "Draconic", "Lithium", "Uranium", "Plutonium",
+    "Nuclear Waste"};
+  std::string columns = "XarnCost, RubiesCost, DiamondsCost, DraconicCost, LithiumCost, UraniumCost, "
+                        "PlutoniumCost, NuclearWasteCost";
+  for(const std::vector<std::string>& row :
+    referenceRows("SELECT Name, " + columns + " FROM Equipment_Data WHERE Category = 'Clone' ORDER BY ID")) {
+    Price& price = goals[row[0]];
+    for(std::size_t k = 0; k < std::size(costs); ++k)
+      price[costs[k]] = std::stoll(row[k + 1]);
+  }
+  // Armor and hull at the neutral band's prices per point (10 Xarn, 6
+  // Rubies, 7 Diamonds, 11 Draconic): 100 points of each, and 50.
+  goals["full repair"] = {{"Xarn", 2000}, {"Rubies", 1200}, {"Diamonds", 1400}, {"Draconic", 2200}};
+  goals["half repair"] = {{"Xarn", 1000}, {"Rubies", 600}, {"Diamonds", 700}, {"Draconic", 1100}};
+  return goals;
+}
+
+// The game menu's "Seach for ships" until a battle: the turns it took, and
+// true when a battle is on the screen.
+bool searchForShips(Driver& game, int& turns)
+{
+  for(int search = 0; search < SEARCHES && !game.ended(); ++search) {
+    game.choose("Seach for ships");
+    ++turns;
+    settle(game);
+    if(inBattle(game.screen()))
+      return true;
+  }
+  return false;
+}
+
+// Docks at a station, fleeing what is met on the way; each attempt a turn.
+void dock(Driver& game, int& turns)
+{
+  for(int trip = 0; trip < 20; ++trip) {
+    ++turns;
+    if(dockAtStation(game))
+      return;
+  }
+  throw std::runtime_error("no station reached");
+}
+
+void depart(Driver& game)
+{
+  game.choose("Depart");
+  settle(game);
+}
+
+// Mines the belt now on the screen: its figures go into line.
+void mineBelt(Driver& game, TrialLine& line)
+{
+  static const std::regex cycleLength("Mining cycle length: ([0-9]+) seconds");
+  std::smatch found;
+  long long seconds = std::regex_search(game.screen().printed, found, cycleLength) ? std::stoll(found[1].str()) : 0;
+  while(!game.screen().offers("Scan nearby asteroids"))
+    game.carryOn(false);
+  bool scanned = false;
+  bool full = false;
+  int& turns = line.result.turns;
+  // A belt mined bare leaves nothing to target: the answers run out first.
+  for(int answers = 0; !full && line.figures["cycles"] < MINING_CYCLES && answers < 20 * MINING_CYCLES; ++answers) {
+    const Screen& screen = game.screen();
+    if(screen.offers("Mine targeted asteroid")) {
+      game.choose("Mine targeted asteroid");
+      ++turns;
+      ++line.figures["cycles"];
+      const std::string& printed = game.screen().printed;
+      full = printed.find("Full cargo hold") != std::string::npos || printed.find("could be stored") != std::string::npos;
+      if(printed.find("mined out") != std::string::npos)
+        scanned = false;
+    }
+    else if(screen.offers("Scan nearby asteroids")) {
+      // A scan that leaves nothing to target, or nothing in reach, ends
+      // the mining: the trial does not fly the ship about the belt.
+      if(scanned && screen.printed.find("No scan data yet") != std::string::npos)
+        break;
+      game.choose(scanned ? "Target an asteroid" : "Scan nearby asteroids");
+      ++turns;
+      scanned = true;
+    }
+    else if(screen.printed.find("No asteroid is within range") != std::string::npos)
+      break;
+    else if(screen.shows("target this asteroid"))
+      game.answer("y");
+    else if(screen.options.size() > 0 && screen.prompt == Prompt::Number)
+      game.answer("1");   // the nearest asteroid, or the one to approach
+    else
+      game.carryOn(false);
+  }
+  line.figures["seconds"] = seconds * line.figures["cycles"];
+  while(!game.atGameMenu()) {
+    const Screen& screen = game.screen();
+    if(screen.shows("0) Cancel"))
+      game.answer("0");   // the list of asteroids to approach
+    else if(screen.offers("Stop mining targeted asteroid"))
+      game.choose("Stop mining targeted asteroid");
+    else if(screen.offers("Leave asteroid belt"))
+      game.choose("Leave asteroid belt");
+    else if(screen.offers("Hail the planet"))
+      game.choose("Leave");
+    else
+      game.carryOn(false);
+  }
+}
+
+// Sells every stack of ore in the hold at the station docked at.
+void sellOre(Driver& game, TrialLine& line)
+{
+  static const std::regex sale("Sale of ([0-9]+) units");
+  static const std::regex total("out of a total of ([0-9]+)");
+  game.choose("Station Emporium");
+  bool selling = true;
+  for(int answers = 0; !game.screen().shows("10) Depart"); ++answers) {
+    if(answers > 300)
+      throw std::runtime_error("the sale never ended:\n" + game.screen().current);
+    const Screen& screen = game.screen();
+    std::smatch found;
+    if(screen.printed.find("no items to sell") != std::string::npos)
+      selling = false;
+    if(std::regex_search(screen.printed, found, sale))
+      line.figures["ore"] += std::stoll(found[1].str());
+    if(screen.offers("Sell") && screen.offers("Buy"))
+      game.choose(selling ? "Sell" : "Cancel");
+    else if(screen.offers("Weapons, equipment, or resources"))
+      game.choose(selling ? "Weapons, equipment, or resources" : "Cancel");
+    else if(screen.shows("Where is the item"))
+      game.choose(selling ? "Ship" : "Cancel");
+    else if(std::regex_search(screen.current, found, total))
+      game.answer(found[1].str());
+    else if(screen.shows("You are selling"))
+      game.answer("y");
+    else if(screen.offers("Cancel")) {
+      int ore = -1;
+      for(const char* name : {"Ferrite", "Corundum", "Pitchblende"})
+        ore = ore == -1 ? screen.optionNumber(name) : ore;
+      selling = ore != -1;
+      game.answer(selling ? std::to_string(ore) : "0");
+    }
+    else
+      game.carryOn(false);
+  }
+  ++line.result.turns;
+}
+
+// Takes the first mission the office lists: false when the station has no
+// such office or it lists nothing.
+bool takeMission(Driver& game, const std::string& office)
+{
+  if(!game.screen().offers(office))
+    return false;
+  game.choose(office);
+  while(!game.screen().offers("Undertake a new"))
+    game.carryOn(false);
+  game.choose("Undertake a new");
+  bool listed = game.screen().optionNumber("Cancel") != -1 && game.screen().options.size() > 1;
+  game.answer(listed ? "1" : "0");
+  if(listed)
+    game.answer("y");
+  settle(game, "10) Depart");
+  return listed;
+}
+
+// Hands in the first active mission at the office: true when it paid.
+bool handInMission(Driver& game, const std::string& office)
+{
+  if(!game.screen().offers(office))
+    return false;
+  game.choose(office);
+  while(!game.screen().offers("evaluation"))
+    game.carryOn(false);
+  game.choose("evaluation");
+  game.answer("1");
+  const std::string& told = game.screen().printed;
+  bool paid = told.find("Bounty confirmed") != std::string::npos || told.find("Mission accomplished") != std::string::npos
+    || told.find("has paid") != std::string::npos;
+  settle(game, "10) Depart");
+  return paid;
+}
+}
+
+
+
+TrialLine runMiningTrial(unsigned seed)
+{
+  Start start = startOf(seed);
+  start.laser = 6;
+  TrialLine line = economyLine("mining", seed, start);
+  try {
+    Driver game(seed);
+    game.newGame(start);
+    readStatus(game);
+    Rewards before = game.holdings();
+    // The planets in the order listed, until one has a belt.
+    bool inBelt = false;
+    for(int position = 1, trip = 0; !inBelt && position <= 15 && trip < 40; ++trip) {
+      ++line.result.turns;
+      if(!travelToListed(game, position))
+        continue;
+      game.choose("Search for astroid belts");
+      ++line.result.turns;
+      inBelt = game.screen().optionNumber("Asteroid Belt") != -1;
+      if(inBelt)
+        game.choose("Asteroid Belt");
+      else {
+        // A planet with no belt lists none and shows its orbit again.
+        game.choose("Leave");
+        settle(game);
+        ++position;
+      }
+    }
+    if(!inBelt)
+      throw std::runtime_error("no planet listed has a belt");
+    mineBelt(game, line);
+    dock(game, line.result.turns);
+    sellOre(game, line);
+    depart(game);
+    readStatus(game);
+    line.result.paid = gained(before, game.holdings());
+    line.result.outcome = Outcome::Won;
+  }
+  catch(const std::exception& error) {
+    return unfinished(line, error);
+  }
+  return line;
+}
+
+
+
+TrialLine runMissionTrial(unsigned seed, bool alliance)
+{
+  const std::string office = alliance ? "Earth Alliance Field Office" : "Bounty Office";
+  TrialLine line = economyLine(alliance ? "alliance" : "bounty", seed, startOf(seed));
+  try {
+    Driver game(seed);
+    game.newGame(line.start);
+    readStatus(game);
+    Rewards before = game.holdings();
+    int& turns = line.result.turns;
+    bool taken = false;
+    for(int visit = 0; visit < 20 && !taken; ++visit) {
+      dock(game, turns);
+      taken = takeMission(game, office);
+      depart(game);
+    }
+    if(!taken)
+      throw std::runtime_error("no " + office + " offered a mission");
+    ++turns;
+    bool paid = false;
+    for(int battle = 0; battle < MISSION_BATTLES && !paid && !game.ended(); ++battle) {
+      if(!searchForShips(game, turns))
+        throw std::runtime_error("no ship found");
+      BattleResult fought = fight(game, Policy{});
+      turns += fought.turns;
+      if(fought.outcome != Outcome::Won)
+        continue;
+      for(int visit = 0; visit < 20 && !paid && !game.ended(); ++visit) {
+        dock(game, turns);
+        bool here = game.screen().offers(office);
+        paid = handInMission(game, office);
+        depart(game);
+        if(here) {
+          ++turns;
+          break;
+        }
+      }
+    }
+    line.result.outcome = game.ended() ? Outcome::Lost : paid ? Outcome::Won : Outcome::Endless;
+    if(!game.ended()) {
+      readStatus(game);
+      line.result.paid = gained(before, game.holdings());
+    }
+  }
+  catch(const std::exception& error) {
+    return unfinished(line, error);
+  }
+  return line;
+}
+
+
+
+TrialLine runCareerTrial(unsigned seed)
+{
+  TrialLine line = economyLine("career", seed, startOf(seed));
+  static const std::map<std::string, Price> goals = careerGoals();
+  for(const auto& [name, price] : goals)
+    line.figures[name] = -1;
+  try {
+    Driver game(seed);
+    game.newGame(line.start);
+    readStatus(game);
+    Rewards start = game.holdings();
+    int& turns = line.result.turns;
+    std::size_t mark = 0;
+    Policy cautious;
+    cautious.cautious = true;
+    for(const auto& [name, price] : goals)
+      if(affords(game.holdings(), price))
+        line.figures[name] = 0;
+    while(turns < CAREER_TURNS && !game.ended()) {
+      double hull = game.hullShare();
+      if(hull >= 0 && hull < REPAIR_SHARE && affords(game.holdings(), {{"Xarn", 100}})) {
+        turns += 2;   // the trip and the docks
+        repairAtStation(game);
+      }
+      else if(searchForShips(game, turns)) {
+        BattleResult fought = fight(game, cautious);
+        turns += fought.turns;
+      }
+      if(game.ended())
+        break;
+      readStatus(game);
+      for(const auto& [name, price] : goals)
+        if(line.figures[name] == -1 && affords(game.holdings(), price))
+          line.figures[name] = turns;
+      for(; mark < CAREER_MARKS.size() && turns >= CAREER_MARKS[mark]; ++mark) {
+        line.figures["value " + std::to_string(CAREER_MARKS[mark])] = static_cast<long long>(resourceValue(game.holdings()));
+        line.figures["Xarn " + std::to_string(CAREER_MARKS[mark])] = game.holdings().at("Xarn");
+      }
+    }
+    line.result.outcome = game.ended() ? Outcome::Lost : Outcome::Won;
+    if(!game.ended())
+      line.result.paid = gained(start, game.holdings());
+  }
+  catch(const std::exception& error) {
+    return unfinished(line, error);
+  }
+  return line;
+}
+
+
+
+double resourceValue(const Rewards& resources)
+{
+  static const UnitPrices prices = [] {
+    UnitPrices read;
+    for(const std::vector<std::string>& row : referenceRows("SELECT Name, UnitCost FROM Resource_Data WHERE ID <= 9"))
+      read[row[0]] = std::stod(row[1]);
+    return read;
+  }();
+  return xarnValue(resources, prices);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// The economy trials of the balance report: what an activity pays for the
+// turns it takes. A turn is one step of the captain's: a trip, a search for
+// ships, a battle round, a docking to sell or repair, a mission taken or
+// handed in, a scan, target or cycle in an asteroid belt. A trial's paid
+// rewards are the resources it gained, read from the information screens
+// before and after.
+
+#include "balance/Trials.h"
+
+// The first belt of the first planet listed, mined with the Lightron Blaster
+// until the hold is full (or 60 cycles), and the ore sold at a station.
+// Figures: "cycles", "seconds" (of mining), "ore" (units sold).
+TrialLine runMiningTrial(unsigned seed);
+
+// The first mission an office lists (the Bounty Office's, or the Earth
+// Alliance Field Office's), carried out in the ship battles a search meets
+// and handed in.
+TrialLine runMissionTrial(unsigned seed, bool alliance);
+
+// A new captain's first turns hunting ships with the cautious policy,
+// repairing at a station while the hull is below half and he can pay.
+// Figures: "value 50" and "value 150" (his resources' worth in Xarn after
+// that many turns), "Xarn 50", "Xarn 150", and the turn each thing became
+// affordable at base prices: "Grade C Clone", "Grade B Clone",
+// "Grade A Clone", "half repair", "full repair" (-1 when it never did).
+TrialLine runCareerTrial(unsigned seed);
+
+// The Xarn worth of resources at the market's unit prices.
+double resourceValue(const Rewards& resources);
