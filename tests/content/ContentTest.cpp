@@ -176,6 +176,12 @@ std::vector<ContentCase> fixedCases()
       "SELECT ID FROM Weapon_Data WHERE (MiningCycleLength <> 0 OR OrePerCycle <> 0) AND (MiningCycleLength < 1"
       " OR OrePerCycle < 1 OR OrePerCycle <> CAST(OrePerCycle AS INTEGER) OR MaxTargetingDistance < 1)"},
     {"no mining laser is sold", "SELECT 'none' WHERE NOT EXISTS (SELECT 1 FROM Weapon_Data WHERE MiningCycleLength > 0)"},
+    // A mining laser bought for a larger ship is the better miner: it must
+    // cut more ore a second than the starting laser that also mines.
+    {"a mining laser sold for a class cuts no more ore a second than the starting laser that mines",
+      "SELECT m.ID, s.ID FROM Weapon_Data m, Weapon_Data s WHERE s.ID BETWEEN 1 AND 6 AND s.MiningCycleLength > 0"
+      " AND m.ID BETWEEN 7 AND 30 AND m.MiningCycleLength > 0"
+      " AND 1.0 * m.OrePerCycle / m.MiningCycleLength <= 1.0 * s.OrePerCycle / s.MiningCycleLength"},
     {"a weapon has no unit size, a negative price or a technology level below 1",
       "SELECT ID FROM Weapon_Data WHERE UnitSize <= 0 OR TLevel < 1 OR MIN(XarnCost, RubiesCost, DiamondsCost,"
       " DraconicCost, LithiumCost, UraniumCost, PlutoniumCost, NuclearWasteCost) < 0 OR XarnCost = 0"},
@@ -232,6 +238,9 @@ std::vector<ContentCase> fixedCases()
         {5, "Lithium"}, {6, "Uranium"}, {7, "Plutonium"}, {8, "Platinum"}, {9, "Nuclear Waste"}})},
     {"a resource or ore has no unit size (an asteroid's units divide by it) or no price",
       "SELECT ID FROM Resource_Data WHERE UnitSize <= 0 OR UnitCost < 1"},
+    {"a rarer ore (a higher grade) sells for no more a unit than a commoner one",
+      "SELECT a.ID, b.ID FROM Resource_Data a JOIN Resource_Data b ON b.Grade > a.Grade"
+      " WHERE a.ID BETWEEN 31 AND 33 AND b.ID BETWEEN 31 AND 33 AND b.UnitCost <= a.UnitCost"},
     {"an ore has no ore name, or an ore value too small or too large for a belt to fill",
       "SELECT ID FROM Resource_Data WHERE ID BETWEEN 31 AND 33 AND (OName = '' OR OreValue <= 0 OR OreValue > 4800)"},
 
