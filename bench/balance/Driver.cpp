@@ -124,6 +124,8 @@ void Driver::read()
   current = parseScreen(printed);
   condition.read(printed);
   ledger.read(printed);
+  if(printed.find("has been awakened") != std::string::npos)
+    ++revived;
   readRewards(printed, rewards);
 }
 

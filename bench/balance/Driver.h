@@ -54,6 +54,8 @@ public:
   // The resources the information screens last showed, by name.
   const std::map<std::string, long long>& holdings() const { return ledger.holdings(); }
   const std::string& folder() const;
+  // The times the captain woke in a clone after his ship was destroyed.
+  int revivals() const { return revived; }
 
 private:
   void read();
@@ -66,6 +68,7 @@ private:
   std::unique_ptr<std::ofstream> trace;
   Rewards rewards;
   bool gameEnded = false;
+  int revived = 0;
 };
 
 // The Xarn price of one unit of each resource, by name.

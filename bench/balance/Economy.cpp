@@ -212,6 +212,29 @@ void sellOre(Driver& game, TrialLine& line)
   ++line.result.turns;
 }
 
+// Buys a Grade C Clone at the E-Med Facility of the station docked at:
+// false when the station has none or the purchase did not go through.
+bool buyClone(Driver& game)
+{
+  if(!game.screen().offers("E-Med Facility"))
+    return false;
+  game.choose("E-Med Facility");
+  while(!game.screen().offers("Grade C Clone"))
+    game.carryOn(false);
+  game.choose("Grade C Clone");
+  bool bought = false;
+  for(int answers = 0; !game.screen().shows("10) Depart") && answers < 50; ++answers) {
+    bought = bought || game.screen().printed.find("Purchase complete") != std::string::npos;
+    if(game.screen().offers("Yes"))
+      game.choose("Yes");
+    else if(game.screen().offers("Return to station menu"))
+      game.choose("Return to station menu");
+    else
+      game.carryOn(true);
+  }
+  return bought || game.screen().printed.find("Purchase complete") != std::string::npos;
+}
+
 // Takes the first mission the office lists: false when the station has no
 // such office or it lists nothing.
 bool takeMission(Driver& game, const std::string& office)
@@ -366,15 +389,30 @@ TrialLine runCareerTrial(unsigned seed)
     for(const auto& [name, price] : goals)
       if(affords(game.holdings(), price))
         line.figures[name] = 0;
+    // A careful captain first buys a clone, so that a lost battle does not
+    // end his game.
+    dock(game, turns);
+    ++turns;
+    line.figures["clone bought"] = buyClone(game);
+    depart(game);
+    readStatus(game);
+    // A repair that mended nothing (the docks asked more than he holds) is
+    // not tried again before the next battle, and that battle is fought to
+    // its end: retreating from every fight would leave him nothing to pay
+    // the docks with.
+    bool repairFailed = false;
     while(turns < CAREER_TURNS && !game.ended()) {
       double hull = game.hullShare();
-      if(hull >= 0 && hull < REPAIR_SHARE && affords(game.holdings(), {{"Xarn", 100}})) {
+      if(!repairFailed && hull >= 0 && hull < REPAIR_SHARE) {
         turns += 2;   // the trip and the docks
         repairAtStation(game);
+        readStatus(game);
+        repairFailed = game.hullShare() <= hull;
       }
       else if(searchForShips(game, turns)) {
-        BattleResult fought = fight(game, cautious);
+        BattleResult fought = fight(game, repairFailed ? Policy{} : cautious);
         turns += fought.turns;
+        repairFailed = false;
       }
       if(game.ended())
         break;
@@ -387,6 +425,7 @@ TrialLine runCareerTrial(unsigned seed)
         line.figures["Xarn " + std::to_string(CAREER_MARKS[mark])] = game.holdings().at("Xarn");
       }
     }
+    line.figures["revived"] = game.revivals();
     line.result.outcome = game.ended() ? Outcome::Lost : Outcome::Won;
     if(!game.ended())
       line.result.paid = gained(start, game.holdings());

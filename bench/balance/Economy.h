@@ -20,7 +20,8 @@ TrialLine runMiningTrial(unsigned seed);
 TrialLine runMissionTrial(unsigned seed, bool alliance);
 
 // A new captain's first turns hunting ships with the cautious policy,
-// repairing at a station while the hull is below half and he can pay.
+// repairing at a station while the hull is below half; when the docks ask
+// more than he holds he flies on damaged and fights his next battle out.
 // Figures: "value 50" and "value 150" (his resources' worth in Xarn after
 // that many turns), "Xarn 50", "Xarn 150", and the turn each thing became
 // affordable at base prices: "Grade C Clone", "Grade B Clone",

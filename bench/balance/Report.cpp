@@ -205,18 +205,27 @@ void printCareers(std::ostream& out, const std::vector<TrialLine>& lines)
   std::map<std::string, std::vector<int>> figures;
   int careers = 0;
   int died = 0;
+  int revived = 0;
+  int cloned = 0;
   for(const TrialLine& line : lines)
     if(line.kind == "career" && line.error.empty()) {
       ++careers;
       died += line.result.outcome == Outcome::Lost;
+      auto figure = [&line](const char* key) {
+        auto found = line.figures.find(key);
+        return found == line.figures.end() ? 0 : static_cast<int>(found->second);
+      };
+      revived += figure("revived");
+      cloned += figure("clone bought");
       for(const auto& [name, value] : line.figures)
         if(value >= 0)
           figures[name].push_back(static_cast<int>(value));
     }
   if(careers == 0)
     return;
-  out << "\nA new captain's career (cautious ship battles, repairs below half hull): " << careers << " careers, "
-      << died << " ended by death\n";
+  out << "\nA new captain's career (a Grade C Clone first, then cautious ship battles, repairs below half hull): "
+      << careers << " careers, " << cloned << " bought the clone, " << revived << " woke in a clone, " << died
+      << " ended by death\n";
   for(const char* mark : {"50", "150"}) {
     const std::vector<int>& value = figures[std::string("value ") + mark];
     out << "  after " << std::left << std::setw(3) << mark << " turns: worth median " << median(value) << " Xarn, of it Xarn median "

@@ -2,6 +2,7 @@
 
 #include "balance/Battles.h"
 
+#include <regex>
 #include <stdexcept>
 
 namespace {
@@ -9,6 +10,8 @@ namespace {
 constexpr int LIST_OPENINGS = 600;
 // Trips to a station before it counts as out of reach.
 constexpr int STATION_TRIPS = 20;
+// Entries of the station list looked at for a fair owner.
+constexpr int STATION_LOOKS = 25;
 
 // Picks the planet numbered on the list now showing and confirms the trip:
 // true in orbit, false when a ship met on the way was fled from instead.
@@ -80,8 +83,32 @@ bool travelToListed(Driver& game, int position)
 
 bool dockAtStation(Driver& game)
 {
+  // The station list's entries are looked at in turn (a look costs no turn)
+  // and the first whose owner is no worse than cool to the captain is
+  // taken, as a captain who wants fair prices would; else the first.
+  static const std::regex relation("Relation Status:\\s+(\\S+)");
+  int pick = 1;
+  for(int entry = 1; entry <= STATION_LOOKS; ++entry) {
+    game.choose("Show stations");
+    if(entry >= static_cast<int>(game.screen().options.size())) {
+      game.choose("Cancel");
+      settle(game);
+      break;
+    }
+    game.answer(std::to_string(entry));
+    std::smatch found;
+    std::string told = game.screen().current;
+    bool fair = std::regex_search(told, found, relation) && found[1].str() != "Enemies"
+      && found[1].str() != "Paranoid" && found[1].str() != "Suspicious";
+    game.answer("n");
+    settle(game);
+    if(fair) {
+      pick = entry;
+      break;
+    }
+  }
   game.choose("Show stations");
-  game.answer("1");
+  game.answer(std::to_string(pick));
   game.answer("y");
   settle(game, "10) Depart");
   if(inBattle(game.screen())) {

@@ -26,11 +26,12 @@ bool travelTo(Driver& game, const std::string& planet);
 // the list is shorter.
 bool travelToListed(Driver& game, int position);
 
-// Travels to the first station of the list: true when docked (its menu on
-// the screen), false when a ship met on the way was fled from instead.
+// Travels to the first station of the list whose owner is no worse than
+// cool to the captain (else the first): true when docked (its menu on the
+// screen), false when a ship met on the way was fled from instead.
 bool dockAtStation(Driver& game);
 
-// Docks at the first station of the list and repairs what the captain can
+// Docks at a station as dockAtStation does and repairs what the captain can
 // pay for: armor and hull together, else the hull, else the armor.
 void repairAtStation(Driver& game);
 

@@ -72,6 +72,12 @@ float buyCargoSpace(Menu& menu, float used, float capacity, float required)
       std::cout << "We are sorry, you do not have the required " << units * CARGO_UNIT_PRICE
                 << " Xarn required to complete your purchase.  Please enter in a lower number of units to "
                    "purchase.\n\n";
+      // Any lower number of units is too little space, so a captain who
+      // cannot pay for one unit would be asked for ever.
+      if(gPlayer.Xarn < CARGO_UNIT_PRICE) {
+        std::cout << "You cannot pay for a single unit of cargohold space.  Returning you to the 'store item' menu.\n";
+        return 0;
+      }
       units = readUnits(menu, 0);
     }
     else {

@@ -28,6 +28,7 @@ TEST(CargoSpace, SellsWholeUnitsForXarnAndRefusesWhatCannotBePaidOrIsTooLittle)
     {"2001\n3\n", 1000, 1500.0f, 700, "above the limit is refused"},
     {"-5\n1\n", 1000, 500.0f, 900, "a negative number is refused"},
     {"x\n1\n", 1000, 500.0f, 900, "a word is refused"},
+    {"1\n", 99, 0.0f, 99, "not one unit can be paid: back to the store menu, not asked for ever"},
   };
   for(const Case& c : cases) {
     SCOPED_TRACE(c.why);
