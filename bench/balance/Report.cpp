@@ -196,7 +196,7 @@ void printActivities(std::ostream& out, const std::vector<TrialLine>& lines)
           << static_cast<double>(activity.cycles) / activity.count << " cycles a trip";
     out << "\n";
   }
-  if(lowest > 0)
+  if(lowest > 0 && activities.size() > 1)
     out << "  highest / lowest per turn: " << std::setprecision(2) << highest / lowest << "x\n";
 }
 
