@@ -7,8 +7,6 @@
 #include <stdexcept>
 
 namespace {
-// Searches for ships before a seed counts as meeting none.
-constexpr int SEARCHES = 60;
 // Mining cycles before the trial sells what it has.
 constexpr int MINING_CYCLES = 60;
 // Battles fought for a mission before it counts as not carried out.
@@ -83,20 +81,6 @@ std::map<std::string, Price> careerGoals()
   goals["full repair"] = {{"Xarn", 2000}, {"Rubies", 1200}, {"Diamonds", 1400}, {"Draconic", 2200}};
   goals["half repair"] = {{"Xarn", 1000}, {"Rubies", 600}, {"Diamonds", 700}, {"Draconic", 1100}};
   return goals;
-}
-
-// The game menu's "Seach for ships" until a battle: the turns it took, and
-// true when a battle is on the screen.
-bool searchForShips(Driver& game, int& turns)
-{
-  for(int search = 0; search < SEARCHES && !game.ended(); ++search) {
-    game.choose("Seach for ships");
-    ++turns;
-    settle(game);
-    if(inBattle(game.screen()))
-      return true;
-  }
-  return false;
 }
 
 // Docks at a station, fleeing what is met on the way; each attempt a turn.

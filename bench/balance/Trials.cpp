@@ -11,9 +11,6 @@
 #include <vector>
 
 namespace {
-// Searches for ships before a seed counts as meeting none.
-constexpr int SEARCHES = 60;
-
 struct PlanetRow {
   std::string name;
   long long population = 0;
@@ -49,13 +46,8 @@ std::vector<TrialLine> runShipTrial(unsigned seed, const Start& start)
     try {
       Driver game(seed);
       game.newGame(start);
-      for(int search = 0; search < SEARCHES; ++search) {
-        game.choose("Seach for ships");
-        settle(game);
-        if(inBattle(game.screen()))
-          break;
-      }
-      if(!inBattle(game.screen()))
+      int searches = 0;
+      if(!searchForShips(game, searches))
         throw std::runtime_error("no ship found");
       Policy policy;
       policy.cautious = cautious == 1;

@@ -10,6 +10,8 @@ namespace {
 constexpr int LIST_OPENINGS = 600;
 // Trips to a station before it counts as out of reach.
 constexpr int STATION_TRIPS = 20;
+// Searches for ships before a seed counts as meeting none.
+constexpr int SEARCHES = 60;
 // Entries of the station list looked at for a fair owner.
 constexpr int STATION_LOOKS = 25;
 
@@ -116,6 +118,20 @@ bool dockAtStation(Driver& game)
     return false;
   }
   return game.screen().shows("10) Depart");
+}
+
+
+
+bool searchForShips(Driver& game, int& turns)
+{
+  for(int search = 0; search < SEARCHES && !game.ended(); ++search) {
+    game.choose("Seach for ships");
+    ++turns;
+    settle(game);
+    if(inBattle(game.screen()))
+      return true;
+  }
+  return false;
 }
 
 

@@ -31,6 +31,10 @@ bool travelToListed(Driver& game, int position);
 // screen), false when a ship met on the way was fled from instead.
 bool dockAtStation(Driver& game);
 
+// The game menu's "Seach for ships" until a battle is on the screen (true)
+// or 60 searches met nothing; each search adds a turn.
+bool searchForShips(Driver& game, int& turns);
+
 // Docks at a station as dockAtStation does and repairs what the captain can
 // pay for: armor and hull together, else the hull, else the armor.
 void repairAtStation(Driver& game);
