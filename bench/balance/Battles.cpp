@@ -58,6 +58,7 @@ BattleResult fight(Driver& game, const Policy& policy)
   BattleResult result;
   bool retreating = false;
   bool looked = false;
+  const int revivals = game.revivals();
   while(!game.ended() && !game.atGameMenu()) {
     const Screen& screen = game.screen();
     std::smatch found;
@@ -106,11 +107,18 @@ BattleResult fight(Driver& game, const Policy& policy)
       game.carryOn(false);  // a pause, or a notice
   }
   result.paid = game.takeRewards();
-  if(game.ended())
-    result.outcome = Outcome::Lost;
-  else if(retreating)
-    result.outcome = Outcome::Retreated;
-  else
-    result.outcome = Outcome::Won;   // an opponent that fled leaves the captain the field too
+  result.outcome = outcomeOf(result.paid, game.ended() || game.revivals() > revivals, retreating);
   return result;
+}
+
+
+
+Outcome outcomeOf(const Rewards& paid, bool destroyed, bool retreating)
+{
+  if(destroyed)
+    return Outcome::Lost;
+  for(const auto& [name, amount] : paid)
+    if(amount > 0)
+      return Outcome::Won;
+  return retreating ? Outcome::Retreated : Outcome::Fled;
 }

@@ -12,6 +12,7 @@ namespace {
 // A column of counts: how many battles ended each way, and their turns.
 struct Tally {
   int won = 0;
+  int fled = 0;
   int retreated = 0;
   int lost = 0;
   int endless = 0;
@@ -22,6 +23,7 @@ struct Tally {
   {
     switch(result.outcome) {
     case Outcome::Won: ++won; break;
+    case Outcome::Fled: ++fled; break;
     case Outcome::Retreated: ++retreated; break;
     case Outcome::Lost: ++lost; break;
     case Outcome::Endless: ++endless; break;
@@ -30,7 +32,7 @@ struct Tally {
     if(result.outcome == Outcome::Won)
       bombTurns.push_back(result.bombTurns);
   }
-  int count() const { return won + retreated + lost + endless; }
+  int count() const { return won + fled + retreated + lost + endless; }
 };
 
 int median(std::vector<int> values)
@@ -63,38 +65,55 @@ std::string shipName(int id)
 
 const char* const PICKS[] = {"smallest", "median", "largest"};
 
+// The ship battle tables: for each policy, each starting ship's battles by
+// escorts, with the first picks beside the rotating picks.
 void printShips(std::ostream& out, const std::vector<TrialLine>& lines)
 {
-  // [policy][ship][escorts]
-  std::map<int, std::map<int, std::map<int, Tally>>> tallies;
-  std::map<int, std::map<int, Tally>> byShip;
+  constexpr int ALL = 3;   // the escorts key that counts every battle
+  // [policy][picks][ship][escorts, or ALL]
+  std::map<int, std::map<Picks, std::map<int, std::map<int, Tally>>>> tallies;
   for(const TrialLine& line : lines)
-    if(line.kind == "ship" && line.error.empty()) {
-      tallies[line.variant][line.start.ship][line.result.escorts].add(line.result);
-      byShip[line.variant][line.start.ship].add(line.result);
-    }
-  for(const auto& [policy, ships] : tallies) {
+    if(line.kind == "ship" && line.error.empty())
+      for(int escorts : {line.result.escorts, ALL})
+        tallies[line.variant][line.picks][line.start.ship][escorts].add(line.result);
+  const std::pair<Picks, const char*> groups[] = {{Picks::First, "first picks"}, {Picks::Rotating, "rotating picks"}};
+  constexpr int CELL = 15;
+  for(auto& [policy, byPicks] : tallies) {
     out << "\nShip battles, " << (policy == 0 ? "attacking" : "cautious (retreats below 30 % hull)")
-        << ": won / retreated / lost of n, median rounds\n";
-    out << std::left << std::setw(10) << "Start";
-    for(int escorts = 0; escorts <= 2; ++escorts)
-      out << std::setw(26) << (std::to_string(escorts) + " escort" + (escorts == 1 ? "" : "s"));
-    out << "all: won\n";
-    for(const auto& [ship, columns] : ships) {
+        << ": won / opponent fled / retreated / lost, median rounds\n";
+    out << std::left << std::setw(10) << "";
+    for(const auto& [picks, title] : groups)
+      out << std::setw(3 * CELL + 13) << title;
+    out << "\n" << std::setw(10) << "Start";
+    for(std::size_t group = 0; group < std::size(groups); ++group) {
+      for(int escorts = 0; escorts <= 2; ++escorts)
+        out << std::setw(CELL) << (std::to_string(escorts) + " escort" + (escorts == 1 ? "" : "s"));
+      out << std::setw(13) << "all: won";
+    }
+    out << "\n";
+    std::map<int, bool> ships;
+    for(const auto& [picks, byShip] : byPicks)
+      for(const auto& [ship, columns] : byShip)
+        ships[ship] = true;
+    for(const auto& [ship, shown] : ships) {
       out << std::setw(10) << shipName(ship);
-      for(int escorts = 0; escorts <= 2; ++escorts) {
-        auto found = columns.find(escorts);
-        std::ostringstream cell;
-        if(found != columns.end()) {
-          const Tally& t = found->second;
-          cell << t.won << "/" << t.retreated << "/" << t.lost << " of " << t.count() << ", " << median(t.turns);
+      for(const auto& [picks, title] : groups) {
+        std::map<int, Tally>& columns = byPicks[picks][ship];
+        for(int escorts = 0; escorts <= 2; ++escorts) {
+          std::ostringstream cell;
+          auto found = columns.find(escorts);
+          if(found == columns.end())
+            cell << "-";
+          else {
+            const Tally& t = found->second;
+            cell << t.won << "/" << t.fled << "/" << t.retreated << "/" << t.lost << ", " << median(t.turns);
+          }
+          out << std::setw(CELL) << cell.str();
         }
-        else
-          cell << "-";
-        out << std::setw(26) << cell.str();
+        const Tally& all = columns[ALL];
+        out << std::setw(13) << (percent(all.won, all.count()) + " of " + std::to_string(all.count()));
       }
-      const Tally& all = byShip[policy][ship];
-      out << percent(all.won, all.count()) << "\n";
+      out << "\n";
     }
   }
 }
@@ -123,7 +142,7 @@ void printPlanets(std::ostream& out, const std::vector<TrialLine>& lines)
       std::ostringstream cell;
       if(found != picks.end()) {
         const Tally& t = found->second;
-        cell << t.won << "/" << t.lost << "/" << t.endless + t.retreated << " of " << t.count() << ", "
+        cell << t.won << "/" << t.lost << "/" << t.endless + t.retreated + t.fled << " of " << t.count() << ", "
              << median(t.turns) << ", " << median(t.bombTurns) << "/" << maximum(t.bombTurns);
       }
       out << std::setw(30) << cell.str();

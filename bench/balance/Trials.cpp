@@ -38,11 +38,11 @@ std::vector<PlanetRow> savedPlanets(const std::string& folder)
 
 
 
-std::vector<TrialLine> runShipTrial(unsigned seed, const Start& start)
+std::vector<TrialLine> runShipTrial(unsigned seed, const Start& start, Picks picks)
 {
   std::vector<TrialLine> lines;
   for(int cautious = 0; cautious <= 1; ++cautious) {
-    TrialLine line{"ship", seed, start, cautious, {}, 1, "", {}};
+    TrialLine line{"ship", seed, start, picks, cautious, {}, 1, "", {}};
     try {
       Driver game(seed);
       game.newGame(start);
@@ -73,7 +73,7 @@ std::vector<TrialLine> runShipTrial(unsigned seed, const Start& start)
 
 TrialLine runPlanetTrial(const PlanetTrial& trial)
 {
-  TrialLine line{"planet", trial.seed, trial.start, static_cast<int>(trial.pick) + (trial.cautious ? 3 : 0), {}, 0, "", {}};
+  TrialLine line{"planet", trial.seed, trial.start, Picks::Rotating, static_cast<int>(trial.pick) + (trial.cautious ? 3 : 0), {}, 0, "", {}};
   try {
     Driver game(trial.seed);
     game.newGame(trial.start);
@@ -126,7 +126,7 @@ std::string toText(const TrialLine& line)
 {
   std::ostringstream text;
   text << line.kind << ' ' << line.seed << ' ' << line.start.ship << ' ' << line.start.laser << ' ' << line.start.missile << ' '
-       << line.start.bomb << ' ' << line.variant << ' ' << static_cast<int>(line.result.outcome) << ' '
+       << line.start.bomb << ' ' << static_cast<int>(line.picks) << ' ' << line.variant << ' ' << static_cast<int>(line.result.outcome) << ' '
        << line.result.turns << ' ' << line.result.bombTurns << ' ' << line.result.escorts << ' '
        << line.result.hullLow << ' ' << line.attempts << ' ' << line.result.paid.size();
   for(const auto& [name, amount] : line.result.paid)
@@ -145,11 +145,14 @@ TrialLine fromText(const std::string& text)
   std::istringstream in(text);
   TrialLine line;
   int outcome = 0;
+  int picks = 0;
   std::size_t paid = 0;
-  in >> line.kind >> line.seed >> line.start.ship >> line.start.laser >> line.start.missile >> line.start.bomb >> line.variant
+  in >> line.kind >> line.seed >> line.start.ship >> line.start.laser >> line.start.missile >> line.start.bomb >> picks
+     >> line.variant
      >> outcome >> line.result.turns >> line.result.bombTurns >> line.result.escorts >> line.result.hullLow
      >> line.attempts >> paid;
   line.result.outcome = static_cast<Outcome>(outcome);
+  line.picks = static_cast<Picks>(picks);
   for(std::size_t i = 0; i < paid; ++i) {
     std::string name;
     long long amount = 0;

@@ -23,11 +23,16 @@ struct PlanetTrial {
   int turnCap = 1000;    // turns of one battle before it counts as endless
 };
 
+// How a trial's weapons were picked: the first of each starting list (what
+// a new player who takes the defaults flies), or turning with the seed.
+enum class Picks { Rotating, First };
+
 // The result of one battle, as a line of text and back.
 struct TrialLine {
   std::string kind;      // "ship" or "planet"
   unsigned seed = 1;
   Start start;
+  Picks picks = Picks::Rotating;
   int variant = 0;       // a ship trial's policy (0 attacking, 1 cautious), a planet's pick
   BattleResult result;
   int attempts = 0;      // planetary battles fought
@@ -37,7 +42,7 @@ struct TrialLine {
 
 // The first ship battle a search of the seed meets, fought by the attacking
 // and by the cautious captain.
-std::vector<TrialLine> runShipTrial(unsigned seed, const Start& start);
+std::vector<TrialLine> runShipTrial(unsigned seed, const Start& start, Picks picks);
 TrialLine runPlanetTrial(const PlanetTrial& trial);
 
 // The line of a trial that could not finish, with the reason.
