@@ -86,6 +86,7 @@ BattleResult fight(Driver& game, const Policy& policy)
         continue;
       }
       ++result.turns;
+      game.spendTurn();
       double hull = game.hullShare();
       bool low = hull >= 0 && hull < CAUTIOUS_SHARE;
       result.hullLow = result.hullLow || low;

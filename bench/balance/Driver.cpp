@@ -46,7 +46,7 @@ Driver::Driver(unsigned seed)
 void Driver::answer(const std::string& text)
 {
   if(gameEnded)
-    throw std::runtime_error("the game has ended");
+    throw GameOver();
   if(trace)
     *trace << "[" << text << "]\n";
   game.send(text);

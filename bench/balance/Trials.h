@@ -5,8 +5,10 @@
 // can run in other processes and be added up afterwards.
 
 #include "balance/Battles.h"
+#include "balance/Trips.h"
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,12 +40,23 @@ struct TrialLine {
   int attempts = 0;      // planetary battles fought
   std::string error;     // what kept the trial from finishing ("" when nothing)
   Rewards figures;       // an economy trial's other counts, by name
+  int turns = 0;         // every turn the trial's captain spent (Driver::turns)
+  std::vector<RepairVisit> repairs;
 };
 
 // The first ship battle a search of the seed meets, fought by the attacking
 // and by the cautious captain.
 std::vector<TrialLine> runShipTrial(unsigned seed, const Start& start, Picks picks);
 TrialLine runPlanetTrial(const PlanetTrial& trial);
+
+// A trial's line before it is played.
+TrialLine newLine(const std::string& kind, unsigned seed, const Start& start, Picks picks = Picks::Rotating,
+  int variant = 0);
+
+// Plays body on a new game of the line's seed and picks. The line's turns
+// are then every turn the game's captain spent; a captain gone for good on
+// the way (GameOver) makes the trial lost, any other failure unfinished.
+TrialLine playTrial(TrialLine line, const std::function<void(Driver&, TrialLine&)>& body);
 
 // The line of a trial that could not finish, with the reason.
 TrialLine unfinished(TrialLine line, const std::exception& error);
