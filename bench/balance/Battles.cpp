@@ -64,11 +64,6 @@ BattleResult fight(Driver& game, const Policy& policy)
     std::smatch found;
     if(std::regex_search(screen.current, found, vessels))
       result.escorts = std::max(result.escorts, std::stoi(found[1].str()) - 1);
-    if(screen.printed.find("Gameover") != std::string::npos) {
-      result.outcome = Outcome::Lost;
-      result.paid = game.takeRewards();
-      return result;
-    }
     const TurnMenu* turn = nullptr;
     for(const TurnMenu& menu : TURN_MENUS)
       if(screen.shows(menu.mark))

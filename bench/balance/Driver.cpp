@@ -118,7 +118,9 @@ void Driver::read()
   GameProcess::Wait wait = game.readScreen(printed, SCREEN_SECONDS);
   if(wait == GameProcess::Wait::TimedOut)
     throw std::runtime_error("no question within the time after:\n" + current.current);
-  gameEnded = wait == GameProcess::Wait::Exited;
+  // "Gameover..." ends the captain for good, though the game still waits
+  // for Enter before its main menu.
+  gameEnded = gameEnded || wait == GameProcess::Wait::Exited || printed.find("Gameover...") != std::string::npos;
   if(trace)
     *trace << printed;
   current = parseScreen(printed);

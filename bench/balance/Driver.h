@@ -39,7 +39,8 @@ public:
   explicit Driver(unsigned seed);
 
   const Screen& screen() const { return current; }
-  // The game has ended (quit, or the captain is gone for good).
+  // The game has ended (quit, or the captain is gone for good: its
+  // "Gameover..." was printed).
   bool ended() const { return gameEnded; }
   // Sends text and reads the next screen; throws GameOver when the game has
   // ended, std::runtime_error when no question comes in time.

@@ -11,6 +11,10 @@
 #include <vector>
 
 namespace {
+// Trips towards the planet (each may meet a ship and flee it instead)
+// before the trial counts it as out of reach.
+constexpr int TRIPS = 60;
+
 struct PlanetRow {
   std::string name;
   long long population = 0;
@@ -85,7 +89,7 @@ TrialLine runPlanetTrial(const PlanetTrial& trial)
     policy.cautious = trial.cautious;
     policy.turnCap = trial.turnCap;
     BattleResult& total = line.result;
-    while(line.attempts < trial.attempts && !game.ended()) {
+    for(int trip = 0; trip < TRIPS && line.attempts < trial.attempts && !game.ended(); ++trip) {
       if(!travelTo(game, target.name))
         continue;
       game.choose("Attack planet");
