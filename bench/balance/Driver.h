@@ -69,6 +69,11 @@ public:
   // target or cycle in a belt. The trials' steps count them as they go.
   int turns() const { return spent; }
   void spendTurn() { ++spent; }
+  // The ships met on a trip and fled from, and whether the captain was
+  // destroyed fleeing one.
+  void noteAmbush(bool killed) { ++ambushes; fledToDeath = fledToDeath || killed; }
+  int ambushesMet() const { return ambushes; }
+  bool killedFleeing() const { return fledToDeath; }
 
 private:
   void read();
@@ -83,6 +88,8 @@ private:
   bool gameEnded = false;
   int revived = 0;
   int spent = 0;
+  int ambushes = 0;
+  bool fledToDeath = false;
 };
 
 // The Xarn price of one unit of each resource, by name.

@@ -3,6 +3,7 @@
 #include "balance/Economy.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <iomanip>
 #include <map>
@@ -342,6 +343,25 @@ void printSearches(std::ostream& out, const std::vector<TrialLine>& lines)
         << counts.first << " ships met in " << counts.second << " searches)\n";
 }
 
+void printAmbushes(std::ostream& out, const std::vector<TrialLine>& lines)
+{
+  // [kind] = {trials, ships met, captains killed fleeing}
+  std::map<std::string, std::array<long long, 3>> byKind;
+  for(const TrialLine& line : lines)
+    if(line.error.empty() && line.kind != "ship") {
+      std::array<long long, 3>& counts = byKind[line.kind];
+      ++counts[0];
+      counts[1] += figureOf(line, "ambushes");
+      counts[2] += figureOf(line, "killed fleeing");
+    }
+  if(byKind.empty())
+    return;
+  out << "\nShips met on a trip and fled from (a captain killed fleeing counts as lost, or died, above)\n";
+  for(const auto& [kind, counts] : byKind)
+    out << "  " << std::left << std::setw(10) << kind << counts[1] << " met in " << counts[0] << " trials, "
+        << counts[2] << " captains killed fleeing\n";
+}
+
 void printCareers(std::ostream& out, const std::vector<TrialLine>& lines)
 {
   std::map<std::string, std::vector<int>> figures;
@@ -396,6 +416,7 @@ void printReport(std::ostream& out, const std::vector<TrialLine>& lines)
   printSearches(out, lines);
   printPlanets(out, lines);
   printActivities(out, lines);
+  printAmbushes(out, lines);
   printCareers(out, lines);
   printRepairs(out, lines);
 }

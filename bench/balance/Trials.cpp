@@ -142,8 +142,11 @@ TrialLine playTrial(TrialLine line, const std::function<void(Driver&, TrialLine&
   catch(const std::exception& error) {
     line = unfinished(line, error);
   }
-  if(game)
+  if(game) {
     line.turns = game->turns();
+    line.figures["ambushes"] = game->ambushesMet();
+    line.figures["killed fleeing"] = game->killedFleeing();
+  }
   return line;
 }
 

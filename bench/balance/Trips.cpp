@@ -47,7 +47,7 @@ void flee(Driver& game)
 {
   Policy fleeing;
   fleeing.flee = true;
-  fight(game, fleeing);
+  game.noteAmbush(fight(game, fleeing).outcome == Outcome::Lost);
 }
 
 

@@ -16,7 +16,7 @@
 void settle(Driver& game, const std::string& mark = "");
 
 // Retreats from a ship met on the way until a retreat roll succeeds (or the
-// captain is destroyed).
+// captain is destroyed), and notes the ambush in the driver.
 void flee(Driver& game);
 
 // Opens the planet list until it offers the planet and travels there: true
