@@ -78,14 +78,14 @@ void printShips(std::ostream& out, const std::vector<TrialLine>& lines)
     if(line.kind == "ship" && line.error.empty())
       for(int escorts : {line.result.escorts, ALL})
         tallies[line.variant][line.picks][line.start.ship][escorts].add(line.result);
-  const std::pair<Picks, const char*> groups[] = {{Picks::First, "first picks"}, {Picks::Rotating, "rotating picks"}};
+  const Picks groups[] = {Picks::First, Picks::Rotating};
   constexpr int CELL = 15;
   for(auto& [policy, byPicks] : tallies) {
     out << "\nShip battles, " << (policy == 0 ? "attacking" : "cautious (retreats below 30 % hull)")
         << ": won / opponent fled / retreated / lost, median rounds\n";
     out << std::left << std::setw(10) << "";
-    for(const auto& [picks, title] : groups)
-      out << std::setw(3 * CELL + 13) << title;
+    for(Picks picks : groups)
+      out << std::setw(3 * CELL + 13) << picksName(picks);
     out << "\n" << std::setw(10) << "Start";
     for(std::size_t group = 0; group < std::size(groups); ++group) {
       for(int escorts = 0; escorts <= 2; ++escorts)
@@ -99,7 +99,7 @@ void printShips(std::ostream& out, const std::vector<TrialLine>& lines)
         ships[ship] = true;
     for(const auto& [ship, shown] : ships) {
       out << std::setw(10) << shipName(ship);
-      for(const auto& [picks, title] : groups) {
+      for(Picks picks : groups) {
         std::map<int, Tally>& columns = byPicks[picks][ship];
         for(int escorts = 0; escorts <= 2; ++escorts) {
           std::ostringstream cell;
@@ -200,7 +200,7 @@ struct Activity {
 std::string activityOf(const TrialLine& line)
 {
   if(line.kind == "ship")
-    return line.variant != 0 ? "" : line.picks == Picks::First ? "ship battles, first picks" : "ship battles, rotating picks";
+    return line.variant != 0 ? "" : std::string("ship battles, ") + picksName(line.picks);
   if(line.kind == "planet")
     return std::string("planetary battles, ") + PICKS[line.variant % 3];
   if(line.kind == "bounty")
@@ -255,8 +255,8 @@ void printActivities(std::ostream& out, const std::vector<TrialLine>& lines)
   if(activities.empty())
     return;
   out << "\nEconomy: resources gained, valued in Xarn at the market's unit prices, per turn of the trials that"
-         " ended; every turn counted alike (trips, searches for ships, battle rounds, fleeing on the way, dockings,"
-         " missions taken and handed in, belt steps); missions with their battles' loot, mining by the ore's sale\n";
+         " ended\n(missions with their battles' loot, mining by the ore's sale); every turn counted alike: trips,"
+         " searches for ships,\nbattle rounds, fleeing on the way, dockings, missions taken and handed in, belt steps\n";
   out << "  " << std::left << std::setw(30) << "activity" << std::right << std::setw(9) << "per turn" << std::setw(11)
       << "per trial" << std::setw(8) << "trials" << std::setw(8) << "turns" << std::setw(6) << "lost"
       << "   never ended (their turns)\n";
@@ -323,6 +323,35 @@ void printRepairs(std::ostream& out, const std::vector<TrialLine>& lines)
     for(std::size_t k = 0; k < std::size(resources); ++k)
       out << " " << medianOf(visits, [k](const RepairVisit& v) { return v.bill[k]; }) << " " << resources[k];
     out << "\n";
+  }
+}
+
+// The battles against two escorts, the hardest of the first battles, by
+// the weapons picked.
+void printTwoEscorts(std::ostream& out, const std::vector<TrialLine>& lines)
+{
+  // [policy][ship][picks]
+  std::map<int, std::map<int, std::map<Picks, Tally>>> tallies;
+  for(const TrialLine& line : lines)
+    if(line.kind == "ship" && line.error.empty() && line.result.escorts == 2)
+      tallies[line.variant][line.start.ship][line.picks].add(line.result);
+  const Picks groups[] = {Picks::First, Picks::Rotating, Picks::Strongest};
+  constexpr int CELL = 22;
+  for(auto& [policy, byShip] : tallies) {
+    out << "\nAgainst two escorts by the weapons picked, " << (policy == 0 ? "attacking" : "cautious")
+        << ": won / opponent fled / retreated / lost, won share\n" << std::left << std::setw(10) << "Start";
+    for(Picks picks : groups)
+      out << std::setw(CELL) << picksName(picks);
+    out << "\n";
+    for(auto& [ship, byPicks] : byShip) {
+      out << std::setw(10) << shipName(ship);
+      for(Picks picks : groups) {
+        const Tally& t = byPicks[picks];
+        out << std::setw(CELL) << (std::to_string(t.won) + "/" + std::to_string(t.fled) + "/" + std::to_string(t.retreated)
+          + "/" + std::to_string(t.lost) + ", " + percent(t.won, t.count()));
+      }
+      out << "\n";
+    }
   }
 }
 
@@ -413,6 +442,7 @@ void printReport(std::ostream& out, const std::vector<TrialLine>& lines)
     }
   out << lines.size() << " trials, " << errors << " not finished\n";
   printShips(out, lines);
+  printTwoEscorts(out, lines);
   printSearches(out, lines);
   printPlanets(out, lines);
   printActivities(out, lines);

@@ -115,6 +115,18 @@ TrialLine runPlanetTrial(const PlanetTrial& trial)
 
 
 
+const char* picksName(Picks picks)
+{
+  switch(picks) {
+  case Picks::First: return "first picks";
+  case Picks::Strongest: return "picks 5/36/105";
+  case Picks::Rotating: break;
+  }
+  return "rotating picks";
+}
+
+
+
 TrialLine newLine(const std::string& kind, unsigned seed, const Start& start, Picks picks, int variant)
 {
   TrialLine line;

@@ -25,9 +25,14 @@ struct PlanetTrial {
   int turnCap = 1000;    // turns of one battle before it counts as endless
 };
 
-// How a trial's weapons were picked: the first of each starting list (what
-// a new player who takes the defaults flies), or turning with the seed.
-enum class Picks { Rotating, First };
+// How a trial's weapons were picked: turning with the seed, the first of
+// each starting list (what a new player who takes the defaults flies), or
+// laser 5, missile 36 and bomb 105 (the hardest-hitting of each list as the
+// report was written).
+enum class Picks { Rotating, First, Strongest };
+
+// The picks' name in the report.
+const char* picksName(Picks picks);
 
 // The result of one battle, as a line of text and back.
 struct TrialLine {

@@ -3,9 +3,9 @@
 //
 //   kd_balance [--ships FIRST-LAST] [--planets FIRST-LAST] [--economy FIRST-LAST] [--jobs N]
 //
-// Ship battles: each seed's first battle for each starting ship, once with
-// the first pick of each weapon list and once with the weapons turning with
-// the seed. Planetary battles: the smallest, median
+// Ship battles: each seed's first battle for each starting ship, with the
+// first pick of each weapon list, with the weapons turning with the seed,
+// and with laser 5, missile 36 and bomb 105. Planetary battles: the smallest, median
 // and largest planet of each seed's universe, for the strongest and the
 // weakest start, attacking, and for the weakest cautious (three attempts,
 // repairs between). Economy: for each seed a trip of mining, a bounty and
@@ -73,8 +73,10 @@ std::vector<Task> makeTasks(Range ships, Range planets, Range economy)
       Start first{ship, 1, 31, 102};
       Start rotating{ship, static_cast<int>(1 + seed % 6), static_cast<int>(31 + seed / 6 % 6),
         static_cast<int>(102 + seed / 36 % 4)};
+      Start strongest{ship, STRONGEST.laser, STRONGEST.missile, STRONGEST.bomb};
       tasks.push_back([seed, first] { return runShipTrial(seed, first, Picks::First); });
       tasks.push_back([seed, rotating] { return runShipTrial(seed, rotating, Picks::Rotating); });
+      tasks.push_back([seed, strongest] { return runShipTrial(seed, strongest, Picks::Strongest); });
     }
   return tasks;
 }
