@@ -135,7 +135,8 @@ Database::~Database()
 
 void Database::openReferenceDatabase(bool& failed)
 {
-  open(REFERENCE_FILE, SQLITE_OPEN_READONLY, failed);
+  // The game reads from one thread: the connection needs no mutex of its own.
+  open(REFERENCE_FILE, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, failed);
 }
 
 
