@@ -5,12 +5,13 @@
 #include <cctype>
 #include <climits>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 // One entry per table name loadTable accepts: the table in the file, and how
 // to read it and move the rows into a store.
 struct TableReader {
-  const char* name;
+  std::string_view name;
   ReferenceTable table;
   void (*load)(Database&, DataStore&, bool&);
 };

@@ -92,6 +92,15 @@ std::string buildTimestamp()
   return date + "  " + __TIME__;
 }
 
+// SQLite's memory statistics cost a lock and a count on every allocation it
+// makes (several per read), and the game reads none of them. They can only
+// be switched off before SQLite starts: a later call changes nothing.
+void leaveOutMemoryStatistics()
+{
+  static const bool asked = (sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0), true);
+  (void)asked;
+}
+
 // The bare name of this source file, for report locations.
 std::string sourceFileName()
 {
@@ -155,6 +164,7 @@ void Database::open(const char* file, int flags, bool& failed)
   dropKeptConnection();
   if(connection)
     close(failed);
+  leaveOutMemoryStatistics();
   if(sqlite3_open_v2(file, &connection, flags, nullptr) != SQLITE_OK) {
     failed = true;
     report("SQL Code 1", errorMessage(), __LINE__);
@@ -539,6 +549,7 @@ std::string Database::errorMessage() const
 
 std::string referenceDatabaseProblem()
 {
+  leaveOutMemoryStatistics();
   sqlite3* db = nullptr;
   std::string problem;
   if(sqlite3_open_v2(REFERENCE_FILE, &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
