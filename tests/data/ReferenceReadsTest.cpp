@@ -2,9 +2,11 @@
 
 #include "data/Database.h"
 #include "data/ReferenceBatch.h"
+#include "saves/SaveGather.h"
+#include "saves/SaveLoader.h"
+#include "saves/SaveWriter.h"
 #include "support/ConsoleCapture.h"
 #include "support/FixtureDb.h"
-#include "world/World.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -238,16 +240,42 @@ TEST(ReferenceReads, AFileReplacedDuringABatchIsReadFromTheNextBatchOn)
   EXPECT_EQ(dir.read("KD_Log.txt"), "");
 }
 
-TEST(ReferenceReads, ANewGamesUniverseEndsItsBatch)
+TEST(ReferenceReads, EveryRunOfReadsEndsItsBatch)
 {
   TempDir dir;
   ConsoleCapture console;
   copyReference(REFERENCE);
-  World world;
-  world.planetNames = {"Alpha", "Beta"};
-  world.generatePlanets();
-  ASSERT_EQ(world.planets.size(), 2u);
-  EXPECT_EQ(Writer().rename("Refitted"), SQLITE_OK) << "no lock is left behind for the first screen";
+  fs::copy_file(fs::path(KD_BUILD_DIR) / "kdSave.sqlite", "kdSave.sqlite");
+  LoadedGame game;
+  game.world.planetNames = {"Alpha", "Beta"};
+  struct Case {
+    const char* why;
+    std::function<void()> run;
+  } cases[] = {
+    {"a new game's universe", [&game] { game.world.generatePlanets(); }},
+    {"the planet list",
+      [&game] {
+        game.world.createPlanetSlots();
+        game.world.fillPlanetSlots();
+      }},
+    {"a load",
+      [&game] {
+        game.player.name = "Tester";
+        game.player.loadFromShipData(1);
+        game.player.buildHardpoints();
+        ASSERT_TRUE(writeSaveRows(gatherSaveRows(game.player, game.world)));
+        LoadedGame loaded;
+        EXPECT_TRUE(loadSaveInto(loaded));
+      }},
+  };
+  DataStore store;
+  for(const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    c.run();
+    shipName(store);
+    EXPECT_EQ(Writer().rename("Refitted"), SQLITE_OK) << "no lock is left behind for the next answer";
+  }
+  ASSERT_EQ(game.world.planets.size(), 2u);
 }
 
 }
