@@ -6,8 +6,9 @@
 // The universe is made once from the seed in a scratch folder holding
 // copies of build/kdDatabase.sqlite and build/kdSave.sqlite; then each run
 // gathers and writes the whole save, and reads it back into fresh records,
-// first through the kept connection to the reference file, then opening it
-// for every read. What the game prints goes nowhere.
+// reading the reference file in batches (the game's way), through the kept
+// connection read by read, then opening it for every read. What the game
+// prints goes nowhere.
 
 #include "BenchFolder.h"
 #include "ReadModes.h"
@@ -45,9 +46,8 @@ int main(int argc, char** argv)
 
   bool ok = true;
   std::size_t rowCount = 0;
-  double savingMs[2], loadingMs[2];
-  // The kept connection first, as in the universe benchmark.
-  for(int m : {1, 0}) {
+  ModeFigures savingMs = {}, loadingMs = {};
+  for(ReadModeColumn m : TIMING_ORDER) {
     savingMs[m] = timePerRun(READ_MODES[m], runs, [&] {
       SaveRows rows = gatherSaveRows(game.player, game.world);
       ok = writeSaveRows(rows) && ok;

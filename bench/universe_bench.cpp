@@ -1,7 +1,8 @@
 // Universe benchmark: how long a new game takes to make its universe (the
 // planet names read, then every planet with its defenses, shields, belts and
 // asteroids) and to open the planet list, on the built reference database,
-// read through the kept connection and by opening the file for every read.
+// read in batches (the game's way), through the kept connection read by read
+// and by opening the file for every read.
 // Run on demand:
 //
 //   build/bench/kd_universe_bench [runs] [seed]
@@ -90,13 +91,11 @@ int main(int argc, char** argv)
   NullBuffer nowhere;
   std::streambuf* console = std::cout.rdbuf(&nowhere);
   Universe made, madeTenfold;
-  double newGameMs[2] = {0, 0}, planetListMs[2] = {0, 0}, tenfoldMs[2] = {0, 0};
+  ModeFigures newGameMs = {}, planetListMs = {}, tenfoldMs = {};
   // The planet list opens in well under a millisecond: each run opens it
   // fifty times.
   const int planetListOpenings = 50;
-  // The kept connection, the game's way, is timed first: the heap that tens
-  // of thousands of connections leave behind slows whatever runs after them.
-  for(int m : {1, 0}) {
+  for(ReadModeColumn m : TIMING_ORDER) {
     fs::current_path(folder);
     newGameMs[m] = timePerRun(READ_MODES[m], runs, [&] {
       World world;
@@ -114,7 +113,7 @@ int main(int argc, char** argv)
     // Opening per read takes close to a minute here, so it runs once.
     fs::current_path(tenfold);
     if(multiplied)
-      tenfoldMs[m] = timePerRun(READ_MODES[m], m == 0 ? 1 : runs, [&] {
+      tenfoldMs[m] = timePerRun(READ_MODES[m], m == OPEN_PER_READ ? 1 : runs, [&] {
         World tenfoldWorld;
         madeTenfold = newGame(tenfoldWorld, seed);
       });
@@ -130,8 +129,10 @@ int main(int argc, char** argv)
     std::printf("with ten times the planet names: %zu planets, %zu asteroids\n", madeTenfold.planets,
       madeTenfold.asteroids);
     printLine("new game universe, 10x", tenfoldMs);
-    double growth[2] = {tenfoldMs[0] / newGameMs[0], tenfoldMs[1] / newGameMs[1]};
-    std::printf("%-28s %14.1fx %14.1fx\n", "growth with 10x the planets", growth[0], growth[1]);
+    std::printf("%-28s", "growth with 10x the planets");
+    for(int m = 0; m < READ_MODE_COUNT; ++m)
+      std::printf(" %14.1fx", ratio(tenfoldMs[m], newGameMs[m]));
+    std::printf("\n");
   }
   else
     std::printf("the planet names could not be multiplied\n");

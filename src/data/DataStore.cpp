@@ -5,45 +5,48 @@
 #include <cctype>
 #include <climits>
 #include <cstdlib>
-#include <functional>
+#include <string_view>
 
 namespace {
 // One entry per table name loadTable accepts: the table in the file, and how
 // to read it and move the rows into a store.
 struct TableReader {
-  const char* name;
-  const char* table;
-  std::function<void(Database&, DataStore&, bool&)> load;
+  std::string_view name;
+  ReferenceTable table;
+  void (*load)(Database&, DataStore&, bool&);
 };
 
 // Empties the store's list, reads the row and moves it there.
-template <class Row>
-std::function<void(Database&, DataStore&, bool&)> loader(void (Database::*read)(bool&),
-  void (Database::*take)(std::vector<Row>&), std::vector<Row> DataStore::*list)
+template <auto read, auto take, auto list>
+void loadRows(Database& db, DataStore& store, bool& failed)
 {
-  return [read, take, list](Database& db, DataStore& store, bool& failed) {
-    (store.*list).clear();
-    (db.*read)(failed);
-    (db.*take)(store.*list);
-  };
+  (store.*list).clear();
+  (db.*read)(failed);
+  (db.*take)(store.*list);
 }
 
 const TableReader TABLES[] = {
-  {"Ship_Data", "Ship_Data", loader(&Database::readShipData, &Database::takeShipData, &DataStore::shipRows)},
-  {"Weapon_Data", "Weapon_Data", loader(&Database::readWeaponData, &Database::takeWeaponData, &DataStore::weaponRows)},
-  {"Mission_Data", "Mission_Data",
-    loader(&Database::readMissionData, &Database::takeMissionData, &DataStore::missionRows)},
-  {"Msg_Data", "Msg_Data", loader(&Database::readMsgData, &Database::takeMsgData, &DataStore::msgRows)},
-  {"Rank_Data", "Rank_Data", loader(&Database::readRankData, &Database::takeRankData, &DataStore::rankRows)},
-  {"Race_Data", "Race_Data", loader(&Database::readRaceData, &Database::takeRaceData, &DataStore::raceRows)},
-  {"Dispo_Data", "Dispo_Data", loader(&Database::readDispoData, &Database::takeDispoData, &DataStore::dispoRows)},
-  {"Planet_Names", "Planet_Names",
-    loader(&Database::readPlanetNames, &Database::takePlanetNames, &DataStore::planetNameRows)},
-  {"Equipment_Data", "Equipment_Data",
-    loader(&Database::readEquipmentData, &Database::takeEquipmentData, &DataStore::equipmentRows)},
-  {"Name_DB", "Name_DB", loader(&Database::readNameDB, &Database::takeNameDB, &DataStore::nameRows)},
-  {"Resource", "Resource_Data", loader(&Database::readResource, &Database::takeResource, &DataStore::resourceRows)},
-  {"Ore", "Resource_Data", loader(&Database::readOre, &Database::takeOre, &DataStore::oreRows)},
+  {"Ship_Data", ReferenceTable::ShipData,
+    loadRows<&Database::readShipData, &Database::takeShipData, &DataStore::shipRows>},
+  {"Weapon_Data", ReferenceTable::WeaponData,
+    loadRows<&Database::readWeaponData, &Database::takeWeaponData, &DataStore::weaponRows>},
+  {"Mission_Data", ReferenceTable::MissionData,
+    loadRows<&Database::readMissionData, &Database::takeMissionData, &DataStore::missionRows>},
+  {"Msg_Data", ReferenceTable::MsgData, loadRows<&Database::readMsgData, &Database::takeMsgData, &DataStore::msgRows>},
+  {"Rank_Data", ReferenceTable::RankData,
+    loadRows<&Database::readRankData, &Database::takeRankData, &DataStore::rankRows>},
+  {"Race_Data", ReferenceTable::RaceData,
+    loadRows<&Database::readRaceData, &Database::takeRaceData, &DataStore::raceRows>},
+  {"Dispo_Data", ReferenceTable::DispoData,
+    loadRows<&Database::readDispoData, &Database::takeDispoData, &DataStore::dispoRows>},
+  {"Planet_Names", ReferenceTable::PlanetNames,
+    loadRows<&Database::readPlanetNames, &Database::takePlanetNames, &DataStore::planetNameRows>},
+  {"Equipment_Data", ReferenceTable::EquipmentData,
+    loadRows<&Database::readEquipmentData, &Database::takeEquipmentData, &DataStore::equipmentRows>},
+  {"Name_DB", ReferenceTable::NameDB, loadRows<&Database::readNameDB, &Database::takeNameDB, &DataStore::nameRows>},
+  {"Resource", ReferenceTable::ResourceData,
+    loadRows<&Database::readResource, &Database::takeResource, &DataStore::resourceRows>},
+  {"Ore", ReferenceTable::ResourceData, loadRows<&Database::readOre, &Database::takeOre, &DataStore::oreRows>},
 };
 
 // The number after the reward letter, read like strtol: leading blanks and a
@@ -70,18 +73,23 @@ void DataStore::loadTable(int number, const std::string& table, const std::strin
 
 void DataStore::loadTableFrom(Database& database, int number, const std::string& table, const std::string& kind)
 {
+  const TableReader* reader = nullptr;
+  for(const TableReader& entry : TABLES)
+    if(table == entry.name) {
+      reader = &entry;
+      break;
+    }
+  // A name that matches none still reaches the file, and reads nothing.
   bool failed = false;
   database.readReference(failed, [&](bool& readFailed) {
-    for(const TableReader& reader : TABLES)
-      if(table == reader.name) {
-        database.setTableName(reader.table);
-        database.buildSelectQuery(number, kind);
-        reader.load(database, *this, readFailed);
-        // A mission load always leaves a row, blank when the number has none.
-        if(table == "Mission_Data" && missionRows.empty())
-          missionRows.emplace_back();
-        break;
-      }
+    if(!reader)
+      return;
+    database.setTableName(reader->table);
+    database.buildSelectQuery(number, kind);
+    reader->load(database, *this, readFailed);
+    // A mission load always leaves a row, blank when the number has none.
+    if(reader->table == ReferenceTable::MissionData && missionRows.empty())
+      missionRows.emplace_back();
   });
   bDbError = failed;
 }

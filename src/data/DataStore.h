@@ -5,7 +5,8 @@
 // another's. Nothing is cached: every loadTable runs one query on the
 // reference file as it is at that moment and copies the rows here (the
 // connection to the file is kept between reads while the file stays the
-// same, see Database::readReference).
+// same, see Database::readReference, and a ReferenceBatch lets a long run
+// of reads share one read transaction).
 //
 // After loadTable(id, table, "select from") element 0 of that table's list is
 // the row asked for. When no row was found every accessor gives a blank value

@@ -92,6 +92,15 @@ std::string buildTimestamp()
   return date + "  " + __TIME__;
 }
 
+// SQLite's memory statistics cost a lock and a count on every allocation it
+// makes (several per read), and the game reads none of them. They can only
+// be switched off before SQLite starts: a later call changes nothing.
+void leaveOutMemoryStatistics()
+{
+  static const bool asked = (sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0), true);
+  (void)asked;
+}
+
 // The bare name of this source file, for report locations.
 std::string sourceFileName()
 {
@@ -135,7 +144,8 @@ Database::~Database()
 
 void Database::openReferenceDatabase(bool& failed)
 {
-  open(REFERENCE_FILE, SQLITE_OPEN_READONLY, failed);
+  // The game reads from one thread: the connection needs no mutex of its own.
+  open(REFERENCE_FILE, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, failed);
 }
 
 
@@ -154,6 +164,7 @@ void Database::open(const char* file, int flags, bool& failed)
   dropKeptConnection();
   if(connection)
     close(failed);
+  leaveOutMemoryStatistics();
   if(sqlite3_open_v2(file, &connection, flags, nullptr) != SQLITE_OK) {
     failed = true;
     report("SQL Code 1", errorMessage(), __LINE__);
@@ -170,6 +181,7 @@ void Database::close(bool& failed)
     return;
   finalizeKeptStatements();
   connectionKept = false;
+  inReadTransaction = false;
   if(sqlite3_close(connection) != SQLITE_OK) {
     failed = true;
     report("SQL Code 3", errorMessage(), __LINE__);
@@ -182,15 +194,30 @@ void Database::close(bool& failed)
 
 void Database::buildSelectQuery(int id, const std::string& kind)
 {
-  if(kind == "select from" && id > 0) {
-    query = "Select * From " + tableName + " Where ID = " + std::to_string(id);
-    keptText = "Select * From " + tableName + " Where ID = ?";
-  }
-  else if(kind == "select from" && id == 0)
-    query = keptText = "Select * From " + tableName;
+  if(kind != "select from" || id < 0)
+    queryRows = QueryRows::None;
   else
-    query.clear();
+    queryRows = id > 0 ? QueryRows::ById : QueryRows::WholeTable;
   queryNumber = id;
+}
+
+
+
+std::string Database::getQuery() const
+{
+  return queryText(false);
+}
+
+
+
+std::string Database::queryText(bool forKeptStatement) const
+{
+  if(queryRows == QueryRows::None)
+    return "";
+  std::string text = std::string("Select * From ") + referenceTableName(tableName);
+  if(queryRows == QueryRows::ById)
+    text += forKeptStatement ? " Where ID = ?" : " Where ID = " + std::to_string(queryNumber);
+  return text;
 }
 
 
@@ -203,45 +230,58 @@ void Database::setReferenceReads(ReferenceReads how)
 
 
 
-void Database::readReference(bool& failed, const std::function<void(bool&)>& read)
+bool Database::startKeptRead()
 {
-  bool keeping = referenceReads == ReferenceReads::KeptConnection;
-  keepingStatements = keeping;
-  FileIdentity identity;
-  bool identified = readFileIdentity(REFERENCE_FILE, identity);
-  if(connectionKept && identified && identity == keptIdentity) {
-    bool keptFailed = false;
-    quiet = true;
-    read(keptFailed);
-    quiet = false;
-    if(!keptFailed) {
-      keepingStatements = false;
-      return;
-    }
+  if(!connectionKept)
+    return false;
+  // Inside a batch's transaction the file's identity was checked when it
+  // began, and the lock it holds keeps other connections' writes out.
+  if(!inReadTransaction) {
+    FileIdentity identity;
+    if(!readFileIdentity(REFERENCE_FILE, identity) || !(identity == keptIdentity))
+      return false;
+    joinBatch();
   }
-  // Opened as for this read alone; the identity was taken before the open,
-  // so a file replaced in between shows as changed at the next read.
+  keepingStatements = true;
+  return true;
+}
+
+
+
+void Database::startFreshRead(bool& failed)
+{
+  // The identity is taken before the open, so a file replaced in between
+  // shows as changed at the next read.
   dropKeptConnection();
-  bool readFailed = false;
-  openReferenceDatabase(readFailed);
-  read(readFailed);
-  if(keeping && identified && !readFailed && connection) {
+  keepingStatements = referenceReads != ReferenceReads::OpenPerRead;
+  freshIdentified = readFileIdentity(REFERENCE_FILE, freshIdentity);
+  openReferenceDatabase(failed);
+  if(keepingStatements)
+    joinBatch();
+}
+
+
+
+void Database::endFreshRead(bool& failed)
+{
+  if(keepingStatements && freshIdentified && !failed && connection) {
     connectionKept = true;
-    keptIdentity = identity;
+    keptIdentity = freshIdentity;
   }
   else
-    close(readFailed);
+    close(failed);
   keepingStatements = false;
-  failed = failed || readFailed;
 }
 
 
 
 void Database::finalizeKeptStatements()
 {
-  for(auto& [text, kept] : keptStatements)
-    sqlite3_finalize(kept);
-  keptStatements.clear();
+  for(auto& byRows : keptStatements)
+    for(sqlite3_stmt*& kept : byRows) {
+      sqlite3_finalize(kept);
+      kept = nullptr;
+    }
 }
 
 
@@ -254,6 +294,7 @@ void Database::dropKeptConnection()
   sqlite3_close_v2(connection);
   connection = nullptr;
   connectionKept = false;
+  inReadTransaction = false;
 }
 
 
@@ -397,13 +438,13 @@ bool Database::prepareQuery(bool& failed)
 {
   // No query (a negative number or an unknown kind) reads no row at all,
   // rather than whatever was asked last.
-  if(query.empty()) {
+  if(queryRows == QueryRows::None) {
     failed = true;
     report("SQL Code 8", "No row queried", __LINE__);
     return false;
   }
   int result = keepingStatements ? takeKeptStatement()
-                                 : sqlite3_prepare_v2(connection, query.c_str(), -1, &statement, nullptr);
+                                 : sqlite3_prepare_v2(connection, queryText(false).c_str(), -1, &statement, nullptr);
   if(result != SQLITE_OK) {
     failed = true;
     report("SQL Code 3", errorMessage(), __LINE__);
@@ -419,22 +460,22 @@ bool Database::prepareQuery(bool& failed)
 int Database::takeKeptStatement()
 {
   statement = nullptr;
-  auto found = keptStatements.find(keptText);
-  if(found == keptStatements.end()) {
-    sqlite3_stmt* prepared = nullptr;
-    int result = sqlite3_prepare_v2(connection, keptText.c_str(), -1, &prepared, nullptr);
+  bool byId = queryRows == QueryRows::ById;
+  sqlite3_stmt*& kept = keptStatements[static_cast<int>(tableName)][byId ? 1 : 0];
+  if(!kept) {
+    int result = sqlite3_prepare_v2(connection, queryText(true).c_str(), -1, &kept, nullptr);
     if(result != SQLITE_OK) {
-      sqlite3_finalize(prepared);
+      sqlite3_finalize(kept);
+      kept = nullptr;
       return result;
     }
-    found = keptStatements.emplace(keptText, prepared).first;
   }
-  if(queryNumber > 0) {
-    int result = sqlite3_bind_int(found->second, 1, queryNumber);
+  if(byId) {
+    int result = sqlite3_bind_int(kept, 1, queryNumber);
     if(result != SQLITE_OK)
       return result;
   }
-  statement = found->second;
+  statement = kept;
   return SQLITE_OK;
 }
 
@@ -508,6 +549,7 @@ std::string Database::errorMessage() const
 
 std::string referenceDatabaseProblem()
 {
+  leaveOutMemoryStatistics();
   sqlite3* db = nullptr;
   std::string problem;
   if(sqlite3_open_v2(REFERENCE_FILE, &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)

@@ -14,10 +14,9 @@
 // creating it, so a missing file is an error and never a new empty file.
 
 #include "data/ReferenceRows.h"
+#include "data/ReferenceTable.h"
 #include "platform/FileIdentity.h"
 
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -41,24 +40,29 @@ public:
   bool isOpen() const { return connection != nullptr; }
 
   // How readReference reaches the reference file: through one connection
-  // kept open from read to read (the game's way), or by opening and closing
-  // the file for every read (the plain way, the measure of the first).
-  enum class ReferenceReads { KeptConnection, OpenPerRead };
+  // kept open from read to read, whose reads inside a ReferenceBatch share
+  // one read transaction (the game's way); through the kept connection
+  // alone, every read on its own; or by opening and closing the file for
+  // every read (the plain way, the measure of the others).
+  enum class ReferenceReads { Batched, KeptConnection, OpenPerRead };
   void setReferenceReads(ReferenceReads how);
 
-  // Runs one reference read (read: set the table, build the query, run a
-  // reader and its copier) and gives what opening the reference file for
-  // this read alone, reading and closing it again would give: the same rows,
-  // the same flag and the same reports. A kept connection serves the read
-  // only while the file shows the identity it had when it was opened, with
-  // one statement per query kept prepared and reset after each read; any
-  // failure on it is read again on a fresh connection, which alone reports.
-  void readReference(bool& failed, const std::function<void(bool&)>& read);
+  // Runs one reference read (read(bool& failed): set the table, build the
+  // query, run a reader and its copier) and gives what opening the reference
+  // file for this read alone, reading and closing it again would give: the
+  // same rows, the same flag and the same reports. A kept connection serves
+  // the read only while the file shows the identity it had when it was
+  // opened (inside a batch: when the batch's transaction began), with one
+  // statement per table kept prepared and reset after each read; any failure
+  // on it is read again on a fresh connection, which alone reports.
+  template <class Read>
+  void readReference(bool& failed, Read&& read);
 
-  void setTableName(const std::string& name) { tableName = name; }
-  // Builds query: "Select * From T Where ID = id" for id > 0, the whole table
-  // for id 0. Any other kind than "select from", or a negative id, leaves
-  // no query at all, so the next read finds no row.
+  void setTableName(ReferenceTable table) { tableName = table; }
+  // Sets the query: "Select * From T Where ID = id" for id > 0, the whole
+  // table for id 0. Any other kind than "select from", or a negative id,
+  // leaves no query at all, so the next read finds no row. No text is built
+  // here: a kept statement needs none.
   void buildSelectQuery(int id, const std::string& kind);
 
   // Rows in the table, or 0 with the flag set when it cannot be counted.
@@ -97,7 +101,8 @@ public:
   void takeResource(std::vector<ResourceRow>& to) { take(resourceRows, to); }
   void takeOre(std::vector<OreRow>& to) { take(oreRows, to); }
 
-  const std::string& getQuery() const { return query; }
+  // The text of the query ("" for none).
+  std::string getQuery() const;
 
   // Writes one problem report for this connection: code, description and the
   // reporting line of this file.
@@ -106,6 +111,24 @@ public:
   std::string errorMessage() const;
 
 private:
+  // A ReferenceBatch begins and ends the batches.
+  friend class ReferenceBatch;
+  void beginBatch() { ++batchDepth; }
+  void endBatch();
+
+  // The steps of readReference around the read itself. startKeptRead tells
+  // whether the kept connection may serve the read (joining the batch's
+  // transaction first when one is wanted); startFreshRead opens the file as
+  // for this read alone and endFreshRead keeps the connection or closes it.
+  bool startKeptRead();
+  void endKeptRead() { keepingStatements = false; }
+  void startFreshRead(bool& failed);
+  void endFreshRead(bool& failed);
+  // Begins the batch's read transaction on the connection that is or will be
+  // kept, when a batch is running and none has begun; without one the reads
+  // go on one by one.
+  void joinBatch();
+
   template <class Row>
   static void take(std::vector<Row>& from, std::vector<Row>& to)
   {
@@ -122,10 +145,12 @@ private:
 
   void open(const char* file, int flags, bool& failed);
   // Prepares query into statement (on the kept connection: takes the kept
-  // statement of its text with the number bound); false (with a report) when
-  // there is no query or it does not prepare.
+  // statement of its table with the number bound); false (with a report)
+  // when there is no query or it does not prepare.
   bool prepareQuery(bool& failed);
   int takeKeptStatement();
+  // The query's text; with "?" for the number when forKeptStatement.
+  std::string queryText(bool forKeptStatement) const;
   // Finalizes statement, or on the kept connection resets it for the next
   // read; reports a failure of the last step as finalizing would.
   void endQuery(bool& failed);
@@ -139,22 +164,30 @@ private:
   sqlite3* connection = nullptr;
   sqlite3_stmt* statement = nullptr;
   sqlite3_stmt* countStatement = nullptr;
-  std::string query;
   std::string countQuery;
-  std::string tableName;
   int lastStepResult = 0;
 
-  // The kept connection: the query text with "?" for the number, the number
-  // bound to it, the statements kept per text and the identity of the file
-  // when the connection was opened.
-  ReferenceReads referenceReads = ReferenceReads::KeptConnection;
-  std::string keptText;
+  // The query, in parts: the table, which rows (none, one ID or the whole
+  // table) and the ID.
+  enum class QueryRows { None, ById, WholeTable };
+  ReferenceTable tableName = ReferenceTable::ShipData;
+  QueryRows queryRows = QueryRows::None;
   int queryNumber = 0;
+
+  // The kept connection: its statements per table and rows, the identity of
+  // the file when it was opened, and the identity taken for a fresh read.
+  ReferenceReads referenceReads = ReferenceReads::Batched;
   bool keepingStatements = false;
   bool connectionKept = false;
   bool quiet = false;
-  std::map<std::string, sqlite3_stmt*> keptStatements;
+  sqlite3_stmt* keptStatements[REFERENCE_TABLE_COUNT][2] = {};
   FileIdentity keptIdentity;
+  FileIdentity freshIdentity;
+  bool freshIdentified = false;
+  // How many batches are running, and whether their read transaction has
+  // begun on the kept connection.
+  int batchDepth = 0;
+  bool inReadTransaction = false;
 
   std::vector<ShipDataRow> shipRows;
   std::vector<WeaponDataRow> weaponRows;
@@ -175,3 +208,25 @@ private:
 std::string referenceDatabaseProblem();
 
 extern Database gDatabase;                // reference reads, load and save
+
+
+
+// Inlined so that a read calls its reader directly, with nothing between.
+template <class Read>
+void Database::readReference(bool& failed, Read&& read)
+{
+  if(startKeptRead()) {
+    bool keptFailed = false;
+    quiet = true;
+    read(keptFailed);
+    quiet = false;
+    endKeptRead();
+    if(!keptFailed)
+      return;
+  }
+  bool readFailed = false;
+  startFreshRead(readFailed);
+  read(readFailed);
+  endFreshRead(readFailed);
+  failed = failed || readFailed;
+}

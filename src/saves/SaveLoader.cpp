@@ -1,5 +1,6 @@
 #include "saves/SaveLoader.h"
 
+#include "data/ReferenceBatch.h"
 #include "saves/SaveFile.h"
 #include "saves/SaveGame.h"
 #include "saves/ShipStats.h"
@@ -360,6 +361,9 @@ bool loadSaveInto(LoadedGame& game, const std::string& path)
     run.fail("opening the saved game");
     return false;
   }
+  // The reference reads that restore hardpoints and installations, one batch
+  // that ends with the load.
+  ReferenceBatch batch;
   // The flags decide which tables hold rows; without them nothing can be
   // told apart from a table that is empty on purpose, so the load ends here.
   if(!inRanges(run, savetables::SAVE_FLAGS) || !run.file.readRows(savetables::SAVE_FLAGS, run.rows.saveFlags)) {

@@ -6,6 +6,7 @@
 
 #include "world/World.h"
 
+#include "data/ReferenceBatch.h"
 #include "platform/Random.h"
 #include "world/Faction.h"
 
@@ -111,6 +112,8 @@ void World::loadPlanetNames()
 
 void World::generatePlanets()
 {
+  // Thousands of reads and no answer: one batch.
+  ReferenceBatch batch;
   std::string disposition;
   // Numbered on from any planets already there, so IDs stay index + 1.
   for(int n = static_cast<int>(planets.size()) + 1; !planetNames.empty(); ++n) {

@@ -1,6 +1,7 @@
 #include "world/World.h"
 
 #include "data/Messages.h"
+#include "data/ReferenceBatch.h"
 #include "pilots/Player.h"
 #include "platform/Random.h"
 #include "world/Faction.h"
@@ -87,6 +88,8 @@ void World::createPlanetSlots()
 
 void World::fillPlanetSlots()
 {
+  // A read for every installation of every slot, before the list is shown.
+  ReferenceBatch batch;
   std::size_t fill = std::min(nearbyPlanets.size(), countDistinctNames(planets, isShownInPlanetSlots));
   nearbyPlanets.resize(fill);
   int count = static_cast<int>(planets.size());

@@ -25,9 +25,9 @@ TEST(Database, BuildsTheSelectTextFromTheNumberAndKind)
   for(const Case& c : cases) {
     SCOPED_TRACE(c.why);
     Database db;
-    db.setTableName("Msg_Data");
+    db.setTableName(ReferenceTable::MsgData);
     db.buildSelectQuery(1, "select from");
-    db.setTableName("Ship_Data");
+    db.setTableName(ReferenceTable::ShipData);
     db.buildSelectQuery(c.id, c.kind);
     EXPECT_EQ(db.getQuery(), c.query) << "never the previous query's text";
   }

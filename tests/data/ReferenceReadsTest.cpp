@@ -1,10 +1,15 @@
 #include "data/DataStore.h"
 
 #include "data/Database.h"
+#include "data/ReferenceBatch.h"
+#include "saves/SaveGather.h"
+#include "saves/SaveLoader.h"
+#include "saves/SaveWriter.h"
 #include "support/ConsoleCapture.h"
 #include "support/FixtureDb.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -111,6 +116,166 @@ TEST(ReferenceReads, TheKeptConnectionReadsTheFileAsAFreshOpenWould)
     EXPECT_EQ(kept.log, fresh.log) << "the same reports, codes and places";
     EXPECT_EQ(kept.log.empty(), !kept.failed);
   }
+}
+
+
+
+// Another program's connection to the reference file, writing without
+// waiting: SQLITE_BUSY tells that a reader holds the file's lock.
+class Writer {
+public:
+  Writer() { sqlite3_open_v2(REFERENCE, &connection, SQLITE_OPEN_READWRITE, nullptr); }
+  ~Writer() { sqlite3_close(connection); }
+  int rename(const char* name)
+  {
+    std::string sql = std::string("UPDATE Ship_Data SET Name = '") + name + "' WHERE ID = 1;";
+    return sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr);
+  }
+
+private:
+  sqlite3* connection = nullptr;
+};
+
+std::string shipName(DataStore& store, int id = 1)
+{
+  store.loadTable(id, "Ship_Data", "select from");
+  return store.getShipName();
+}
+
+TEST(ReferenceReads, AWriteDuringABatchWaitsAndTheNextBatchReadsIt)
+{
+  TempDir dir;
+  ConsoleCapture console;
+  copyReference(REFERENCE);
+  DataStore store;
+  std::string firstShip = shipName(store);
+  ASSERT_NE(firstShip, "");
+  Writer writer;
+  {
+    ReferenceBatch batch;
+    EXPECT_EQ(shipName(store), firstShip);
+    {
+      ReferenceBatch inner;
+      EXPECT_EQ(shipName(store), firstShip);
+    }
+    EXPECT_EQ(writer.rename("Refitted"), SQLITE_BUSY) << "the batch holds its lock until its outermost guard ends";
+    EXPECT_EQ(shipName(store), firstShip);
+  }
+  EXPECT_EQ(writer.rename("Refitted"), SQLITE_OK) << "the batch's end lets the write through";
+  {
+    ReferenceBatch batch;
+    EXPECT_EQ(shipName(store), "Refitted");
+  }
+  EXPECT_EQ(writer.rename("Refitted again"), SQLITE_OK);
+  EXPECT_EQ(shipName(store), "Refitted again") << "a read outside a batch sees the file as it is";
+  EXPECT_EQ(dir.read("KD_Log.txt"), "");
+}
+
+TEST(ReferenceReads, ABatchReadsWhatAFreshOpenReadsAndGoesOnAfterAFailure)
+{
+  TempDir dir;
+  ConsoleCapture console;
+  copyReference(REFERENCE);
+  DataStore store;
+  std::string firstShip = shipName(store);
+  ASSERT_NE(firstShip, "");
+
+  // Each change is made before a batch begins, in this order.
+  struct Case {
+    const char* why;
+    std::function<void()> change;
+    std::string shipName;  // "" for a failed read
+    int shipId = 1;
+  } cases[] = {
+    {"unchanged, asked for a ship it lacks", [] {}, "", 9999},
+    {"changed in place by another connection", [] { Writer().rename("Refitted"); }, "Refitted"},
+    {"overwritten in place with garbage",
+      [] { std::ofstream(REFERENCE, std::ios::binary) << std::string(8192, '\x5a'); }, ""},
+    {"put back", [] { copyReference(REFERENCE); }, firstShip},
+    {"deleted", [] { fs::remove(REFERENCE); }, ""},
+    {"put back again", [] { copyReference(REFERENCE); }, firstShip},
+  };
+  Database openPerRead;
+  openPerRead.setReferenceReads(Database::ReferenceReads::OpenPerRead);
+  auto loadFresh = [&openPerRead](DataStore& fresh, int id, const char* table) {
+    fresh.loadTableFrom(openPerRead, id, table, "select from");
+  };
+  auto loadKept = [](DataStore& kept, int id, const char* table) { kept.loadTable(id, table, "select from"); };
+  for(const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    c.change();
+    ReadResult fresh = readThrough(loadFresh, c.shipId, dir);
+    ReferenceBatch batch;
+    ReadResult batched = readThrough(loadKept, c.shipId, dir);
+
+    EXPECT_EQ(batched.shipName, c.shipName);
+    EXPECT_EQ(batched.shipName, fresh.shipName);
+    EXPECT_EQ(batched.message, fresh.message);
+    EXPECT_EQ(batched.failed, fresh.failed);
+    EXPECT_EQ(batched.log, fresh.log) << "the same reports, codes and places";
+    if(!batched.message.empty()) {
+      EXPECT_EQ(Writer().rename("Waiting"), SQLITE_BUSY) << "the reads after a failure share a transaction again";
+    }
+  }
+}
+
+TEST(ReferenceReads, AFileReplacedDuringABatchIsReadFromTheNextBatchOn)
+{
+  TempDir dir;
+  ConsoleCapture console;
+  copyReference(REFERENCE);
+  DataStore store;
+  std::string firstShip = shipName(store);
+  {
+    ReferenceBatch batch;
+    EXPECT_EQ(shipName(store), firstShip);
+    copyReference("other.sqlite", "UPDATE Ship_Data SET Name = 'Replacement' WHERE ID = 1;");
+    fs::rename("other.sqlite", REFERENCE);
+    EXPECT_EQ(shipName(store), firstShip) << "a batch reads the file it began on to its end";
+  }
+  {
+    ReferenceBatch batch;
+    EXPECT_EQ(shipName(store), "Replacement");
+  }
+  EXPECT_EQ(dir.read("KD_Log.txt"), "");
+}
+
+TEST(ReferenceReads, EveryRunOfReadsEndsItsBatch)
+{
+  TempDir dir;
+  ConsoleCapture console;
+  copyReference(REFERENCE);
+  fs::copy_file(fs::path(KD_BUILD_DIR) / "kdSave.sqlite", "kdSave.sqlite");
+  LoadedGame game;
+  game.world.planetNames = {"Alpha", "Beta"};
+  struct Case {
+    const char* why;
+    std::function<void()> run;
+  } cases[] = {
+    {"a new game's universe", [&game] { game.world.generatePlanets(); }},
+    {"the planet list",
+      [&game] {
+        game.world.createPlanetSlots();
+        game.world.fillPlanetSlots();
+      }},
+    {"a load",
+      [&game] {
+        game.player.name = "Tester";
+        game.player.loadFromShipData(1);
+        game.player.buildHardpoints();
+        ASSERT_TRUE(writeSaveRows(gatherSaveRows(game.player, game.world)));
+        LoadedGame loaded;
+        EXPECT_TRUE(loadSaveInto(loaded));
+      }},
+  };
+  DataStore store;
+  for(const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    c.run();
+    shipName(store);
+    EXPECT_EQ(Writer().rename("Refitted"), SQLITE_OK) << "no lock is left behind for the next answer";
+  }
+  ASSERT_EQ(game.world.planets.size(), 2u);
 }
 
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+// ReferenceBatch: marks a long run of reference reads that no answer, wait,
+// save or load interrupts (a new game's universe, a load's reference reads).
+// While one lives, the reads on its Database share one read transaction on
+// the kept connection instead of each taking and dropping SQLite's lock and
+// checking the file anew: the file's identity is checked once, when the
+// first read of the batch begins the transaction, and the transaction ends
+// with the outermost batch. Another program's change to the file waits on
+// the lock until then and is seen by the next read after it.
+//
+// The reads give what they give outside a batch: the same rows, flags and
+// reports, and a read that fails is read again on a fresh connection. Place
+// a batch so that it ends before the next answer is read, before any wait
+// and before the save file is opened.
+
+#include "data/Database.h"
+
+class ReferenceBatch {
+public:
+  explicit ReferenceBatch(Database& database = gDatabase) : database(database) { database.beginBatch(); }
+  ReferenceBatch(const ReferenceBatch&) = delete;
+  ReferenceBatch& operator=(const ReferenceBatch&) = delete;
+  ~ReferenceBatch() { database.endBatch(); }
+
+private:
+  Database& database;
+};
