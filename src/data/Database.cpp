@@ -1,6 +1,6 @@
 #include "data/Database.h"
 
-#include "data/ProblemLog.h"
+#include "data/ProblemReport.h"
 
 #include <sqlite3.h>
 
@@ -17,7 +17,6 @@ struct Column {
 namespace {
 const char REFERENCE_FILE[] = "kdDatabase.sqlite";
 const char SAVE_FILE[] = "kdSave.sqlite";
-const char LOG_FILE[] = "./KD_Log.txt";
 
 // The column layouts of the reference tables: position and field of every
 // column each reader takes. Positions a layout leaves out are skipped, and
@@ -81,16 +80,6 @@ const Column<OreRow> ORE_LAYOUT[] = {
   {5, &OreRow::Grade}, {6, &OreRow::OreValue}, {7, &OreRow::OreClass}, {8, &OreRow::OName},
   {9, &OreRow::Hardness}, {10, &OreRow::MinYield}, {11, &OreRow::MaxYield}, {12, &OreRow::Density},
   {13, &OreRow::UnitCost}};
-
-// The build's own date and time stamp, "Dec 21 2026  15:04:05": the day is
-// not padded with a second blank.
-std::string buildTimestamp()
-{
-  std::string date = __DATE__;
-  if(date.size() > 4 && date[4] == ' ')
-    date.erase(4, 1);
-  return date + "  " + __TIME__;
-}
 
 // SQLite's memory statistics cost a lock and a count on every allocation it
 // makes (several per read), and the game reads none of them. They can only
@@ -533,16 +522,15 @@ void Database::report(const std::string& code, const std::string& description, i
   // again on a fresh connection, whose reports are the read's.
   if(quiet)
     return;
-  static const std::string locationPrefix = "File: " + sourceFileName() + "  Line: ";
-  static const std::string timestamp = buildTimestamp();
-  logBug(code, description, locationPrefix + std::to_string(line), timestamp, LOG_FILE);
+  static const std::string file = sourceFileName();
+  reportProblem(code, description, file, line);
 }
 
 
 
 std::string Database::errorMessage() const
 {
-  return connection ? sqlite3_errmsg(connection) : "No database connection";
+  return connectionErrorMessage(connection);
 }
 
 

@@ -1,9 +1,9 @@
 #pragma once
 
-// The problem log "./KD_Log.txt": database failures are written here and the
-// game goes on. The log is only ever appended to; the first report of a new
-// (or empty) log carries no separator, every later one a separator and a line
-// asking the player to report it.
+// The problem log "./KD_Log.txt": database failures are written here (through
+// ProblemReport.h) and the game goes on. The log is only ever appended to; the
+// first report of a new (or empty) log carries no separator, every later one a
+// separator and a line asking the player to report it.
 
 #include <string>
 
