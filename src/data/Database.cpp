@@ -67,7 +67,7 @@ void Database::open(const char* file, int flags, bool& failed)
   leaveOutMemoryStatistics();
   if(sqlite3_open_v2(file, &connection, flags, nullptr) != SQLITE_OK) {
     failed = true;
-    report("SQL Code 1", errorMessage());
+    report("SQL Code 1", errorMessage(), __FILE__, __LINE__);
     sqlite3_close(connection);
     connection = nullptr;
   }
@@ -84,7 +84,7 @@ void Database::close(bool& failed)
   inReadTransaction = false;
   if(sqlite3_close(connection) != SQLITE_OK) {
     failed = true;
-    report("SQL Code 3", errorMessage());
+    report("SQL Code 3", errorMessage(), __FILE__, __LINE__);
     return;
   }
   connection = nullptr;
@@ -97,7 +97,7 @@ int Database::countRows(bool& failed, const std::string& table)
   countQuery = "Select Count(*) From " + table;
   if(sqlite3_prepare_v2(connection, countQuery.c_str(), -1, &countStatement, nullptr) != SQLITE_OK) {
     failed = true;
-    report("SQL Code 3", errorMessage());
+    report("SQL Code 3", errorMessage(), __FILE__, __LINE__);
     finalizeStatement(countStatement, failed);
     return 0;
   }
@@ -107,7 +107,7 @@ int Database::countRows(bool& failed, const std::string& table)
     count = sqlite3_column_int(countStatement, 0);
   else {
     failed = true;
-    report("SQL Code 5", "No row(s) returned, check for problems");
+    report("SQL Code 5", "No row(s) returned, check for problems", __FILE__, __LINE__);
   }
   finalizeStatement(countStatement, failed);
   return count;
@@ -122,7 +122,7 @@ void Database::deleteAllRows(bool& failed, const std::string& table)
     sqlite3_step(countStatement);
   else {
     failed = true;
-    report("SQL Code 3", errorMessage());
+    report("SQL Code 3", errorMessage(), __FILE__, __LINE__);
   }
   finalizeStatement(countStatement, failed);
 }
@@ -145,19 +145,19 @@ void Database::reportEndOfStatement(int result, bool& failed)
   // Both give the result of the statement's last step when that failed.
   if(result != SQLITE_OK) {
     failed = true;
-    report("SQL Code 3", errorMessage());
+    report("SQL Code 3", errorMessage(), __FILE__, __LINE__);
   }
 }
 
 
 
-void Database::report(const std::string& code, const std::string& description, std::source_location site)
+void Database::report(const std::string& code, const std::string& description, const char* file, int line)
 {
   // A read on the kept connection reports nothing: a failure there is read
   // again on a fresh connection, whose reports are the read's.
   if(quiet)
     return;
-  reportProblem(code, description, bareFileName(site.file_name()), static_cast<int>(site.line()));
+  reportProblem(code, description, bareFileName(file), line);
 }
 
 

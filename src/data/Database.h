@@ -22,7 +22,6 @@
 #include "data/ReferenceTable.h"
 #include "platform/FileIdentity.h"
 
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -114,9 +113,9 @@ public:
   std::string getQuery() const;
 
   // Writes one problem report for this connection: code, description and the
-  // source file and line of the statement that reports.
-  void report(const std::string& code, const std::string& description,
-    std::source_location site = std::source_location::current());
+  // place of the statement that reports, its __FILE__ (reported by its bare
+  // name) and __LINE__.
+  void report(const std::string& code, const std::string& description, const char* file, int line);
   // SQLite's message for the connection (or a fixed text without one).
   std::string errorMessage() const;
 

@@ -10,7 +10,7 @@
 struct BugReport {
   std::string name;          // a report code such as "SQL Code 3"
   std::string description;
-  std::string location;      // "File: database.cpp  Line: 22"
+  std::string location;      // "File: Database.cpp  Line: 22"
   std::string timestamp;     // build date, two blanks, build time
 };
 

@@ -66,14 +66,14 @@ bool Database::prepareQuery(bool& failed)
   // rather than whatever was asked last.
   if(queryRows == QueryRows::None) {
     failed = true;
-    report("SQL Code 8", "No row queried");
+    report("SQL Code 8", "No row queried", __FILE__, __LINE__);
     return false;
   }
   int result = keepingStatements ? takeKeptStatement()
                                  : sqlite3_prepare_v2(connection, queryText(false).c_str(), -1, &statement, nullptr);
   if(result != SQLITE_OK) {
     failed = true;
-    report("SQL Code 3", errorMessage());
+    report("SQL Code 3", errorMessage(), __FILE__, __LINE__);
     if(!keepingStatements)
       finalizeStatement(statement, failed);
     return false;
@@ -107,11 +107,11 @@ void Database::readFirstRow(bool& failed, std::vector<Row>& rows, const Column<R
   lastStepResult = sqlite3_step(statement);
   if(lastStepResult != SQLITE_ROW) {
     failed = true;
-    report("SQL Code 8", "No row queried");
+    report("SQL Code 8", "No row queried", __FILE__, __LINE__);
   }
   else if(sqlite3_column_count(statement) == 0) {
     failed = true;
-    report("SQL Code 7", "No column queried");
+    report("SQL Code 7", "No column queried", __FILE__, __LINE__);
   }
   else {
     int columnCount = sqlite3_column_count(statement);
@@ -119,7 +119,7 @@ void Database::readFirstRow(bool& failed, std::vector<Row>& rows, const Column<R
     for(const Column<Row>& column : layout)
       if(column.position < columnCount && !readColumn(statement, column, row)) {
         failed = true;
-        report("SQL Code 6", "Data returned equals NULL");
+        report("SQL Code 6", "Data returned equals NULL", __FILE__, __LINE__);
       }
   }
   endQuery(failed);
@@ -137,11 +137,12 @@ void Database::readFirstText(bool& failed, std::vector<std::string>& rows, bool 
   lastStepResult = sqlite3_step(statement);
   if(lastStepResult != SQLITE_ROW) {
     failed = true;
-    report("SQL Code 8", isMessage ? errorMessage() : "No row queried");
+    std::string description = isMessage ? errorMessage() : "No row queried";
+    report("SQL Code 8", description, __FILE__, __LINE__);
   }
   else if(sqlite3_column_count(statement) < 2) {
     failed = true;
-    report("SQL Code 7", "No column queried");
+    report("SQL Code 7", "No column queried", __FILE__, __LINE__);
   }
   else {
     if(!isMessage)
@@ -151,7 +152,7 @@ void Database::readFirstText(bool& failed, std::vector<std::string>& rows, bool 
       rows.back() = reinterpret_cast<const char*>(text);
     else {
       failed = true;
-      report("SQL Code 6", "Data returned equals NULL");
+      report("SQL Code 6", "Data returned equals NULL", __FILE__, __LINE__);
     }
   }
   endQuery(failed);
@@ -166,7 +167,7 @@ void Database::readPlanetNames(bool& failed)
   int rowCount = countRows(failed, "Planet_Names");
   if(rowCount == 0) {
     failed = true;
-    report("SQL Code 8", "No row queried");
+    report("SQL Code 8", "No row queried", __FILE__, __LINE__);
   }
   for(int cursor = 0; cursor < rowCount; ++cursor) {
     // The count was taken apart from the query; stop where the rows really end.
@@ -174,7 +175,7 @@ void Database::readPlanetNames(bool& failed)
       break;
     if(sqlite3_column_count(statement) < 2) {
       failed = true;
-      report("SQL Code 7", "No column queried");
+      report("SQL Code 7", "No column queried", __FILE__, __LINE__);
       continue;
     }
     NameValueRow& row = planetNameRows.emplace_back();
@@ -183,7 +184,7 @@ void Database::readPlanetNames(bool& failed)
       row.name = reinterpret_cast<const char*>(text);
     else {
       failed = true;
-      report("SQL Code 6", "Data returned equals NULL");
+      report("SQL Code 6", "Data returned equals NULL", __FILE__, __LINE__);
     }
   }
   endQuery(failed);
