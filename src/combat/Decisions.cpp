@@ -65,17 +65,6 @@ const WeaponMode& weaponModeOf(int roll)
 
 
 
-// The player's target vessel, at which his wingmen fire too.
-Pilot& playerTargetVessel()
-{
-  int k = gBattleState.playerTarget;
-  if(k >= 1 && k <= static_cast<int>(gOpponent.escorts.size()))
-    return gOpponent.escorts[static_cast<std::size_t>(k - 1)];
-  return gOpponent;
-}
-
-
-
 // The opponent side's target: the player, or one of his wingmen.
 Pilot& opponentTargetVessel()
 {
@@ -255,7 +244,7 @@ void opponentTurn(Opponent& pilot)
 
 void wingmenTurn(Player& member)
 {
-  shipFightTurn(member, Decider::Wingman, playerTargetVessel(), nullptr);
+  shipFightTurn(member, Decider::Wingman, targetVessel(), nullptr);
 }
 
 

@@ -154,16 +154,6 @@ int enemyVessels()
 
 
 
-Pilot& targetVessel()
-{
-  int k = gBattleState.playerTarget;
-  if(k >= 1 && k <= static_cast<int>(gOpponent.escorts.size()))
-    return gOpponent.escorts[static_cast<std::size_t>(k - 1)];
-  return gOpponent;
-}
-
-
-
 void chooseShipTarget()
 {
   printMsg(msg::SELECT_TARGET);
