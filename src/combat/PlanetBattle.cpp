@@ -10,6 +10,7 @@
 #include "combat/Rewards.h"
 #include "combat/StatusScreens.h"
 #include "combat/WeaponPicks.h"
+#include "data/Messages.h"
 #include "pilots/Player.h"
 #include "pilots/PlayerCounters.h"
 #include "ships/SpreadEditor.h"

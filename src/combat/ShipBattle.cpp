@@ -9,6 +9,7 @@
 #include "combat/Rewards.h"
 #include "combat/StatusScreens.h"
 #include "combat/WeaponPicks.h"
+#include "data/Messages.h"
 #include "pilots/Opponent.h"
 #include "pilots/Player.h"
 #include "ships/SpreadEditor.h"

@@ -2,6 +2,7 @@
 
 #include "combat/ShipBattle.h"
 #include "data/Database.h"
+#include "data/Messages.h"
 #include "pilots/NewCaptain.h"
 #include "pilots/Player.h"
 #include "platform/Console.h"

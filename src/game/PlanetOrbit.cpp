@@ -3,6 +3,7 @@
 #include "combat/PlanetBattle.h"
 #include "combat/ShipBattle.h"
 #include "combat/StatusScreens.h"
+#include "data/Messages.h"
 #include "ui/Menu.h"
 #include "world/AsteroidMining.h"
 #include "world/Encounter.h"

@@ -3,6 +3,7 @@
 
 #include "ships/SpreadEditor.h"
 
+#include "data/Messages.h"
 #include "ships/Ship.h"
 #include "ui/Menu.h"
 
