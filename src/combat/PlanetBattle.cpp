@@ -16,6 +16,7 @@
 #include "ships/SpreadEditor.h"
 #include "stations/CloneFacility.h"
 #include "world/Planet.h"
+#include "world/PlanetInformation.h"
 
 #include <iostream>
 
