@@ -1,13 +1,13 @@
-#include "combat/BattleState.h"
 #include "combat/Decisions.h"
 
+#include "combat/BattleState.h"
 #include "combat/CombatMessages.h"
 #include "combat/FireControl.h"
 #include "combat/Hails.h"
 #include "pilots/Opponent.h"
 #include "pilots/Player.h"
-#include "world/Planet.h"
 #include "platform/Random.h"
+#include "world/Planet.h"
 
 #include <array>
 #include <iostream>
