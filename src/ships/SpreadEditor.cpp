@@ -93,13 +93,6 @@ void setWeaponSystemSpread(Ship& ship, int kind)
 
 
 
-bool hasNonBombWeapon(const Ship& ship)
-{
-  return ship.ULB > 0 || ship.UMT > 0 || ship.URM > 0 || ship.UHWB > 0;
-}
-
-
-
 void resetWeaponSpreads(Ship& ship)
 {
   for(int slot = 1; slot <= SPREAD_SLOTS; ++slot)
