@@ -7,7 +7,7 @@
 
 class Menu;
 class Planet;
-struct PlanetaryDefense;
+class PlanetaryDefense;
 
 // "<name>'s Status", a blank line and its structural integrity: the heading of
 // a defense's screen, and of each defense the target walk offers.
