@@ -1,6 +1,7 @@
 #include "pilots/Player.h"
 #include "stations/CargoSpace.h"
 
+#include "data/Messages.h"
 #include "pilots/PlayerCounters.h"
 #include "platform/Console.h"
 #include "platform/Saturating.h"

@@ -2,6 +2,7 @@
 #include "stations/ShipExchange.h"
 
 #include "data/DataStore.h"
+#include "data/Messages.h"
 #include "ships/SpreadEditor.h"
 #include "stations/CargoSpace.h"
 #include "world/Station.h"

@@ -1,6 +1,7 @@
 #include "pilots/Player.h"
 #include "stations/Storage.h"
 
+#include "data/Messages.h"
 #include "stations/CargoSpace.h"
 #include "stations/MarketSales.h"
 #include "stations/ShipExchange.h"

@@ -89,8 +89,16 @@ TEST(Market, TheTierScreenAsksOnlyAboveTheCaptainsClass)
     bool bAsked;
   };
   const Case cases[] = {
+    {"Frigate", "1\n", 1, false},
     {"Destroyer", "2\n", 2, false},
     {"Destroyer", "3\ny\n", 3, true},
+    {"Cruiser", "3\n", 3, false},
+    {"Cruiser", "4\ny\n", 4, true},
+    {"Battle Cruiser", "4\n", 4, false},
+    {"Battleship", "5\n", 5, false},
+    {"Battleship", "6\ny\n", 6, true},
+    {"Mothership", "6\n", 6, false},
+    {"Mothership", "7\ny\n", 7, true},
     {"Destroyer", "3\nn\n1\n", 1, true},
     {"Mothership", "9\ny\n", 9, true},
     {"Titan", "8\n", 7, false},
@@ -109,6 +117,8 @@ TEST(Market, TheTierScreenAsksOnlyAboveTheCaptainsClass)
     EXPECT_EQ(chooseShipClassTier(menu, ship), c.tier);
     EXPECT_EQ(console.output().find("msg 2026 (Y/y)es or (N/n)o") != std::string::npos, c.bAsked);
     EXPECT_EQ(console.remainingInput(), "\n");
+    EXPECT_NE(console.output().find("1) Frigate\n2) Destroyer\n3) Cruiser\n4) Battle Cruiser\n5) Battleship\n"
+      "6) Mothership\n8) Titan\n9) Back to station menu\n>"), std::string::npos);
   }
 }
 
