@@ -2,7 +2,7 @@
 
 #include "autoplay/RewardTable.h"
 #include "autoplay/Strategy.h"
-#include "support/GameRun.h"
+#include "support/ShippedMessage.h"
 
 #include <regex>
 #include <sstream>

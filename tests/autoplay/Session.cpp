@@ -9,7 +9,7 @@
 #include "autoplay/RewardTable.h"
 #include "autoplay/ShipCondition.h"
 #include "autoplay/Strategy.h"
-#include "support/GameRun.h"
+#include "support/ShippedMessage.h"
 
 #include <algorithm>
 #include <chrono>
