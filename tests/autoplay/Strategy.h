@@ -64,6 +64,8 @@ private:
   void remember(const Screen& screen);
 
   std::mt19937 random;
+  std::vector<std::string> oreNames;  // the names a mined stack goes by
+  std::string minedText;              // the game's "mining cycle complete"
   bool inDanger = false;
   bool isDamaged = false;
   int kilometersLeft = 0;  // what the last move screen said the engines have left
@@ -71,4 +73,8 @@ private:
   bool holdLoaded = false; // goods were taken into the hold
   std::string lastPick;    // the text of the option last picked
   int answersSinceHarm = 0; // screens since the captain last did harm in a fight
+  bool populationUnread = true; // no population read since the last kill on this outing
+  bool oreInHold = false;   // mined ore not yet stored at a station
+  bool askedForWeapon = false; // the last purchase question was for a weapon
+  bool sellableHere = false;   // a weapon bought waits in this station's storage
 };

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 struct GameRun {
   int exitCode = -1;          // the game's exit status; -1 when it was killed
@@ -37,6 +38,10 @@ GameRun playGame(const std::string& answers, const GameSetup& setup = {});
 // The text of message `number` in the built reference database ("" without a
 // row), so a test can look for what the game prints without restating it.
 std::string shippedMessage(int number);
+
+// The names of the ores in the built reference database, as a mined stack
+// is named in the hold and in a station's storage.
+std::vector<std::string> shippedOreNames();
 
 // How many times text occurs in haystack.
 int occurrences(const std::string& haystack, const std::string& text);
