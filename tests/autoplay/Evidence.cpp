@@ -20,7 +20,8 @@ void eachMatch(const std::string& text, const std::regex& pattern, Visit visit)
 
 
 Evidence::Evidence()
-  : oreNames(shippedOreNames()), minedText(shippedMessage(2031)), purchasedText(shippedMessage(2007))
+  : oreNames(shippedOreNames()), minedText(shippedMessage(2031)), purchasedText(shippedMessage(2007)),
+    payTexts{"Reward Name:", shippedMessage(2013), shippedMessage(2015)}
 {
 }
 
@@ -38,7 +39,7 @@ void Evidence::startGame(bool isNew)
   sold.clear();
   asked.clear();
   bought.clear();
-  stationSinceReading = false;
+  stationSinceReading = paidSinceReading = false;
 }
 
 
@@ -52,6 +53,9 @@ void Evidence::read(const Screen& screen)
     oreMovedToStorage = true;
   if(printed.find("Undocking from") != std::string::npos)
     stationSinceReading = true;
+  for(const std::string& pay : payTexts)
+    if(!pay.empty() && printed.find(pay) != std::string::npos)
+      paidSinceReading = true;
   readAssets(printed);
   readPopulations(printed);
   readSale(printed);
@@ -62,7 +66,8 @@ void Evidence::read(const Screen& screen)
 
 bool Evidence::wantsInformation() const
 {
-  return (mined && oreMovedToStorage && !shownOre) || !sold.empty() || (stationSinceReading && !shownSale);
+  return (mined && oreMovedToStorage && !shownOre) || !sold.empty()
+    || ((stationSinceReading || paidSinceReading) && !shownSale);
 }
 
 
@@ -177,5 +182,5 @@ void Evidence::readResources(const std::string& printed)
   resourcesKnown = !now.empty();
   sold.clear();
   bought.clear();
-  stationSinceReading = false;
+  stationSinceReading = paidSinceReading = false;
 }

@@ -13,7 +13,9 @@
 //     purchases made since the last reading cost (their "Xarn:\t1250"
 //     lines above "Do you want to purchase this item?").
 // A reading before the claim is the one compared with; without one the
-// claim stays unshown.
+// claim stays unshown. So that a sale is not taken as paid by what a battle
+// or a contract paid, the resources are read again after those (and after
+// each station visit) until a sale is shown.
 
 #include "autoplay/ResourceLedger.h"
 #include "autoplay/Screen.h"
@@ -36,8 +38,9 @@ public:
   bool populationFell() const { return shownPopulation; }
   bool salePaid() const { return shownSale; }
   // Whether a claim waits for the information screens to confirm it (ore
-  // moved into storage, a sale made), or a station visit left the last
-  // reading of the resources stale before a sale is shown.
+  // moved into storage, a sale made), or a station visit, a battle's
+  // rewards or a contract's pay left the last reading of the resources
+  // stale before a sale is shown.
   bool wantsInformation() const;
 
 private:
@@ -64,6 +67,8 @@ private:
   std::map<std::string, long long> asked;     // the last purchase price shown
   std::map<std::string, long long> bought;    // purchases made since the last reading
   bool stationSinceReading = false;
+  bool paidSinceReading = false;              // a battle's rewards or a contract's pay since
+  std::vector<std::string> payTexts;          // what announces them
 
   bool shownOre = false;
   bool shownPopulation = false;

@@ -133,6 +133,8 @@ TEST(AutoplayGoals, AClaimIsDoneOnlyWhenALaterScreenShowsIt)
   const std::string kill = "Autopilot has killed 1540.00 of Orison's population.\n";
   const std::string offer = "You are selling 2 unit(s) of " + ore + ".\n\nYou will get:\nXarn: 40\n\n(Y/y)es|(N/n)o\n>";
   const std::string sale = "Sale of 2 units of " + ore + " for 40.00 Xarn completed.\n";
+  const std::string purchase = "Resource Cost: \nXarn:\t\t\t100\nRubies:\t\t0\nDo you want to purchase this weapon?\n"
+    "1) Yes\n2) No\n>";
   const std::string MINE = "mine an asteroid";
   const std::string BOMB = "bomb a planet";
   const std::string TRADE = "trade at a station";
@@ -158,6 +160,10 @@ TEST(AutoplayGoals, AClaimIsDoneOnlyWhenALaterScreenShowsIt)
     {"the Xarn up by less than the price", true, {resources(200), offer, sale, resources(239)}, {}},
     {"no Xarn read before the sale", true, {offer, sale, resources(240)}, {}},
     {"the offer declined", true, {resources(200), offer, resources(240)}, {}},
+    {"a weapon bought and sold back: the Xarn up by the price less the cost", true,
+      {resources(200), purchase, shippedMessage(2007), offer, sale, resources(140)}, {TRADE, goal::EARN}},
+    {"a weapon bought and sold back, the sale unpaid", true,
+      {resources(200), purchase, shippedMessage(2007), offer, sale, resources(100)}, {}},
   };
   for(const Case& row : cases) {
     SCOPED_TRACE(row.why);
