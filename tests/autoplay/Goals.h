@@ -4,6 +4,8 @@
 // done. A goal becomes possible when the screen that offers it has been
 // seen; a required goal that was possible early enough but never done fails
 // the session, so a screen that lands later brings its goal's check with it.
+// A goal the game only announces (mining, bombing, trading) is done when
+// later screens show that it happened (see Evidence).
 
 #include "autoplay/Evidence.h"
 #include "autoplay/Screen.h"

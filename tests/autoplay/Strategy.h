@@ -7,7 +7,9 @@
 // it knows, is still played at random. A captain whose hull is being hit
 // prefers to retreat, and one whose ship is damaged looks for repairs. One
 // who has goods to store takes a purchase from the storage into his hold and
-// stores it. The longer the player stays away from the game menu, the more
+// stores it. So that the screens show what his goals did, he stores the ore
+// he mined (the assets screen lists it), reads the planet's information
+// between bombs, and sells back a weapon he bought while no sale is shown. The longer the player stays away from the game menu, the more
 // it prefers the options that leave.
 
 #include "autoplay/Goals.h"
