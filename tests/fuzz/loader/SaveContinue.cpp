@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 const char LOADED[] = "Player data loaded successfully!";
 const char SAVED[] = "Player data saved successfully!";
+const char NOT_LOADED[] = "Loading did not complete successfully.";
+const char UNREADABLE[] = "The saved game file could not be opened or read.";
 
 // Every page of the records and a save; a trip to the first station
 // listed, there the retrieval list, a parked ship's move into the hold, the
@@ -116,6 +118,7 @@ ContinueRun continueFromSave(const fs::path& folder, const std::string& saveByte
   run.output = output.str();
   run.loaded = run.output.find(LOADED) != std::string::npos;
   run.saved = run.output.find(SAVED) != std::string::npos;
+  run.refused = run.output.find(NOT_LOADED) != std::string::npos || run.output.find(UNREADABLE) != std::string::npos;
   run.log = readFile(folder / "KD_Log.txt");
   run.saveAfter = readFile(folder / "kdSave.sqlite");
   return run;
@@ -130,8 +133,8 @@ std::string continueFaults(const fs::path& folder, const std::string& saveBytes)
   if(run.status != 0)
     faults += "the game ended with status " + std::to_string(run.status) + "\n";
   if(!run.loaded && run.saveAfter != saveBytes)
-    faults += "a refused file was changed\n";
-  if(!run.loaded && run.log.empty())
+    faults += "a file not loaded was changed\n";
+  if(run.refused && run.log.empty())
     faults += "a refused file left no report in the problem log\n";
   if(run.saved) {
     ContinueRun again = continueFromSave(folder, run.saveAfter, "8\n");

@@ -14,6 +14,7 @@
 struct ContinueRun {
   int status = -1;           // what the game's main routine returned
   bool loaded = false;       // "Player data loaded successfully!"
+  bool refused = false;      // the load failed, or the file could not be read
   bool saved = false;        // "Player data saved successfully!"
   std::string output;        // everything the game printed
   std::string log;           // what the run wrote to KD_Log.txt
@@ -26,8 +27,8 @@ struct ContinueRun {
 ContinueRun continueFromSave(const std::filesystem::path& folder, const std::string& saveBytes,
   const std::string& answersOnLoad = "");
 
-// The faults of a run, one line each, none when it was sound: a refused
-// file that was changed or left no report in the problem log, a game that
-// was loaded and saved but whose save does not load again (checked with a
-// second run in the same folder), and a status other than 0.
+// The faults of a run, one line each, none when it was sound: a file not
+// loaded that was changed, a refused one that left no report in the problem
+// log, a game loaded and saved whose save does not load again (checked with
+// a second run in the same folder), and a status other than 0.
 std::string continueFaults(const std::filesystem::path& folder, const std::string& saveBytes);
