@@ -70,14 +70,14 @@ float buyCargoSpace(Menu& menu, float used, float capacity, float required)
     }
     else if(units * CARGO_UNIT_PRICE > gPlayer.Xarn) {
       std::cout << "We are sorry, you do not have the required " << units * CARGO_UNIT_PRICE
-                << " Xarn required to complete your purchase.  Please enter in a lower number of units to "
-                   "purchase.\n\n";
-      // Any lower number of units is too little space, so a captain who
-      // cannot pay for one unit would be asked for ever.
-      if(gPlayer.Xarn < CARGO_UNIT_PRICE) {
-        std::cout << "You cannot pay for a single unit of cargohold space.  Returning you to the 'store item' menu.\n";
+                << " Xarn required to complete your purchase.";
+      // A captain who cannot pay for the units needed would be asked for a
+      // lower number for ever: every lower number is too little space.
+      if(unitsNeeded * CARGO_UNIT_PRICE > gPlayer.Xarn) {
+        std::cout << "\nYou do not have enough space to store the item.  Returning you to the 'store item' menu.\n";
         return 0;
       }
+      std::cout << "  Please enter in a lower number of units to purchase.\n\n";
       units = readUnits(menu, 0);
     }
     else {

@@ -17,8 +17,11 @@ TEST(CargoSpace, SellsWholeUnitsForXarnAndRefusesWhatCannotBePaidOrIsTooLittle)
     float bought;
     int xarnLeft;
     const char* why;
+    float required = 250.0f;
   };
-  // 900 of 1000 used and 250 required: 150 short.
+  const char* const backToTheStoreMenu = "Returning you to the 'store item' menu.";
+  // 900 of 1000 used: 250 required is 150 short (one unit), 650 is 550
+  // short (two units).
   const Case cases[] = {
     {"1\n", 1000, 500.0f, 900, "one unit is enough"},
     {"0\n1\n1\n", 1000, 500.0f, 900, "too little, then one more"},
@@ -29,6 +32,11 @@ TEST(CargoSpace, SellsWholeUnitsForXarnAndRefusesWhatCannotBePaidOrIsTooLittle)
     {"-5\n1\n", 1000, 500.0f, 900, "a negative number is refused"},
     {"x\n1\n", 1000, 500.0f, 900, "a word is refused"},
     {"1\n", 99, 0.0f, 99, "not one unit can be paid: back to the store menu, not asked for ever"},
+    {"2\n1\n", 100, 500.0f, 0, "exactly the price of the one unit needed"},
+    {"3\n2\n", 200, 1000.0f, 0, "exactly the price of the two units needed", 650.0f},
+    {"2\n", 100, 0.0f, 100, "the price of one unit short of the two needed: back to the store menu", 650.0f},
+    {"2\n", 150, 0.0f, 150, "one unit paid for, two needed: back to the store menu", 650.0f},
+    {"0\n1\n2\n", 150, 0.0f, 150, "too little, then too dear: back to the store menu", 650.0f},
   };
   for(const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -36,9 +44,11 @@ TEST(CargoSpace, SellsWholeUnitsForXarnAndRefusesWhatCannotBePaidOrIsTooLittle)
     gPlayer.Xarn = c.xarn;
     ConsoleCapture console(c.answers);
     Menu menu;
-    EXPECT_FLOAT_EQ(buyCargoSpace(menu, 900.0f, 1000.0f, 250.0f), c.bought);
+    EXPECT_FLOAT_EQ(buyCargoSpace(menu, 900.0f, 1000.0f, c.required), c.bought);
     EXPECT_EQ(gPlayer.Xarn, c.xarnLeft);
-    EXPECT_NE(console.output().find("You require at least 150.00 sg² more"), std::string::npos);
+    const std::string shortfall = c.required == 250.0f ? "150.00" : "550.00";
+    EXPECT_NE(console.output().find("You require at least " + shortfall + " sg² more"), std::string::npos);
+    EXPECT_EQ(console.output().find(backToTheStoreMenu) != std::string::npos, c.bought == 0.0f);
   }
 }
 
