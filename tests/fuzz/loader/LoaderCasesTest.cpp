@@ -1,6 +1,8 @@
 // The loader's fuzz findings replayed: every input kept in cases/ and every
 // real save of seeds/ is continued from as the fuzz target does it, and
-// must be sound; the seeds, saves made by the game, must load as well.
+// must be sound; the seeds, saves made by the game, must load as well. The
+// kept inputs are files the loader refused without a word in the problem
+// log, one for each table and check.
 
 #include "fuzz/loader/SaveContinue.h"
 
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -24,11 +27,13 @@ std::string fileBytes(const fs::path& file)
   return bytes.str();
 }
 
+// The files of a folder, in name order (none when it is missing).
 std::vector<fs::path> filesIn(const fs::path& folder)
 {
   std::vector<fs::path> files;
-  for(const fs::directory_entry& entry : fs::directory_iterator(folder))
-    if(entry.is_regular_file() && entry.path().filename() != "README.md")
+  std::error_code missing;
+  for(const fs::directory_entry& entry : fs::directory_iterator(folder, missing))
+    if(entry.is_regular_file())
       files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   return files;
