@@ -228,6 +228,8 @@ TEST(Market, AShipBoughtToParkNeedsRoomForItself)
 
 
 
+// A captain learnt that a ship he flies has no weapons only once the choice
+// was made; the choice now says so first.
 TEST(Market, ABoughtShipIsReportedWhereItIsAndAFlownOneAsUnarmed)
 {
   struct Case {
@@ -248,6 +250,8 @@ TEST(Market, ABoughtShipIsReportedWhereItIsAndAFlownOneAsUnarmed)
     EXPECT_EQ(gPlayer.Ship::getName(), c.bFlown ? "Barge" : "Skiff");
     const std::string out = console.output();
     EXPECT_EQ(out.find(flown) != std::string::npos, c.bFlown) << out;
+    EXPECT_NE(out.find("A bought ship you use flies with no weapons, and no station can fit weapons to it.\nmsg 1\n"
+      "1) Use bought ship\n"), std::string::npos) << "said before the choice, which is final";
     EXPECT_EQ(out.find("msg 2007") != std::string::npos, !c.bFlown) << "storage is named only for a parked ship";
   }
 }
