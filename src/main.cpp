@@ -1,8 +1,8 @@
 // Kestrevaldine: a single-player, turn-based space game in a text console.
 
+#include "game/GameLoop.h"
 #include "platform/Console.h"
 #include "platform/PlayFolder.h"
-#include "game/GameLoop.h"
 
 #include <iostream>
 

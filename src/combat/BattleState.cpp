@@ -88,3 +88,13 @@ void buildPlanetTurnOrder(BattleState& state, Player& player, Planet& planet)
   }
   sortByInitiative(state);
 }
+
+
+
+Pilot& targetVessel()
+{
+  int k = gBattleState.playerTarget;
+  if(k >= 1 && k <= static_cast<int>(gOpponent.escorts.size()))
+    return gOpponent.escorts[static_cast<std::size_t>(k - 1)];
+  return gOpponent;
+}

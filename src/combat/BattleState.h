@@ -13,6 +13,7 @@
 
 class Planet;
 struct Opponent;
+struct Pilot;
 struct Player;
 
 // Who acts on a turn entry. The entry names its combatant by side and list
@@ -121,5 +122,10 @@ void buildTurnOrder(BattleState& state, Player& player, Opponent& opponent);
 // The same for a planetary battle: the player, his wingmen and each standing
 // defense of the planet (initiative 0), which is set "In Battle".
 void buildPlanetTurnOrder(BattleState& state, Player& player, Planet& planet);
+
+// The player's target vessel, at which his wingmen fire too: gOpponent for
+// gBattleState.playerTarget 0, escort k-1 for k (gOpponent too for a number
+// off the list).
+Pilot& targetVessel();
 
 extern BattleState gBattleState;  // the battle being fought

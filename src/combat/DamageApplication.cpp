@@ -43,6 +43,13 @@ constexpr std::size_t HULL = 2;
 
 
 
+Planet* FireControl::planetUnderFire(const FireTarget& target) const
+{
+  return targetPlanet ? targetPlanet : target.planet;
+}
+
+
+
 void FireControl::applyDamageType(const FireSource& source, const FireTarget& target)
 {
   const DamageType& type = findDamageType(damageType);

@@ -1,13 +1,13 @@
-#include "combat/BattleState.h"
 #include "combat/Decisions.h"
 
+#include "combat/BattleState.h"
 #include "combat/CombatMessages.h"
 #include "combat/FireControl.h"
 #include "combat/Hails.h"
 #include "pilots/Opponent.h"
 #include "pilots/Player.h"
-#include "world/Planet.h"
 #include "platform/Random.h"
+#include "world/Planet.h"
 
 #include <array>
 #include <iostream>
@@ -61,17 +61,6 @@ const WeaponMode& weaponModeOf(int roll)
     if(roll <= mode.lastRoll)
       return mode;
   return WEAPON_MODES.back();
-}
-
-
-
-// The player's target vessel, at which his wingmen fire too.
-Pilot& playerTargetVessel()
-{
-  int k = gBattleState.playerTarget;
-  if(k >= 1 && k <= static_cast<int>(gOpponent.escorts.size()))
-    return gOpponent.escorts[static_cast<std::size_t>(k - 1)];
-  return gOpponent;
 }
 
 
@@ -255,7 +244,7 @@ void opponentTurn(Opponent& pilot)
 
 void wingmenTurn(Player& member)
 {
-  shipFightTurn(member, Decider::Wingman, playerTargetVessel(), nullptr);
+  shipFightTurn(member, Decider::Wingman, targetVessel(), nullptr);
 }
 
 

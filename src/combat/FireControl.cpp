@@ -249,10 +249,3 @@ void FireControl::rollVolleyDamageAtPlanet(const FireSource& source, PlanetTarge
       volleyDamage += populationBonus;
   }
 }
-
-
-
-Planet* FireControl::planetUnderFire(const FireTarget& target) const
-{
-  return targetPlanet ? targetPlanet : target.planet;
-}

@@ -1,5 +1,6 @@
 #include "combat/HailScreens.h"
 
+#include "data/Messages.h"
 #include "ui/Menu.h"
 
 #include <iostream>

@@ -4,6 +4,7 @@
 
 #include "combat/Decisions.h"
 #include "combat/HailScreens.h"
+#include "data/Messages.h"
 #include "pilots/Opponent.h"
 #include "pilots/Player.h"
 #include "pilots/PlayerCounters.h"

@@ -1,6 +1,6 @@
 // What a beaten opponent gives up: its carried resources and loot bases, and
-// the captain's share of each. The figures of each ship class and share tier
-// are tables here.
+// the captain's share of each. The loot bases come from the row of the wreck's
+// ship class (ships/ShipClass.h); the loot and share tiers are tables here.
 
 #include "combat/Loot.h"
 
@@ -8,38 +8,18 @@
 #include "pilots/Player.h"
 #include "platform/Random.h"
 #include "platform/Saturating.h"
+#include "ships/ShipClass.h"
 
 #include <cstdint>
 #include <string>
 
 namespace {
 
-// rand() % modulus + base; a modulus of 0 draws nothing and gives 0.
-struct Draw {
-  int modulus;
-  int base;
-
-  int roll() const { return modulus == 0 ? 0 : kdRand() % modulus + base; }
-};
-
-// The loot bases a ship class carries, drawn in this order.
-struct ClassLoot {
-  const char* shipClass;
-  Draw platinum;
-  Draw lithium;
-  Draw nuclearWaste;
-  Draw cexp;
-};
-
-const ClassLoot CLASS_LOOT[] = {
-  {"Frigate", {0, 0}, {76, 45}, {0, 0}, {381, 80}},
-  {"Destroyer", {0, 0}, {221, 260}, {18, 8}, {406, 120}},
-  {"Cruiser", {0, 0}, {246, 345}, {18, 19}, {536, 245}},
-  {"Battle Cruiser", {3, 1}, {191, 490}, {42, 34}, {520, 470}},
-  {"Battleship", {5, 1}, {111, 690}, {63, 58}, {496, 525}},
-  {"Mothership", {6, 1}, {188, 745}, {76, 70}, {711, 635}},
-  {"Titan", {12, 1}, {371, 980}, {894, 95}, {3536, 1025}},
-};
+// A loot base drawn: rand() % modulus + base, or 0 with no roll for a modulus of 0.
+int roll(const LootBase& loot)
+{
+  return loot.modulus == 0 ? 0 : kdRand() % loot.modulus + loot.base;
+}
 
 // Which loot bases a loot roll (1-150) up to `highest` hands over.
 struct LootTier {
@@ -69,14 +49,6 @@ const ShareTier SHARE_TIERS[] = {
   {100, 0.25},
 };
 
-const ClassLoot* classLootOf(const std::string& shipClass)
-{
-  for(const ClassLoot& loot : CLASS_LOOT)
-    if(shipClass == loot.shipClass)
-      return &loot;
-  return nullptr;
-}
-
 // The cost columns of a ship are what its wreck carries; only a real row
 // counts, so an unset ID never reads the table's first ship.
 void loadCarriedCosts(Opponent& opponent)
@@ -103,11 +75,11 @@ void setUpLoot(Opponent& opponent)
   loadCarriedCosts(opponent);
   opponent.lootRoll = kdRand() % 150 + 1;
 
-  if(const ClassLoot* loot = classLootOf(opponent.getClass())) {
-    opponent.platinumLoot = loot->platinum.roll();
-    opponent.lithiumLoot = loot->lithium.roll();
-    opponent.nuclearWasteLoot = loot->nuclearWaste.roll();
-    opponent.cexpLoot = loot->cexp.roll();
+  if(const ShipClass* shipClass = findShipClass(opponent.getClass())) {
+    opponent.platinumLoot = roll(shipClass->platinum);
+    opponent.lithiumLoot = roll(shipClass->lithium);
+    opponent.nuclearWasteLoot = roll(shipClass->nuclearWaste);
+    opponent.cexpLoot = roll(shipClass->cexp);
   }
 
   for(const LootTier& tier : LOOT_TIERS)

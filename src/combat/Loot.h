@@ -1,8 +1,9 @@
 #pragma once
 
 // What a beaten opponent gives up: its carried resources and loot bases, and
-// the captain's share of each. The figures of each ship class and share tier
-// are tables in Loot.cpp; a planet's plunder is the planet's own
+// the captain's share of each. The loot bases of each ship class are in its
+// row of allShipClasses (ships/ShipClass.h), the loot and share tiers are
+// tables in Loot.cpp; a planet's plunder is the planet's own
 // (Planet::rollPlunder).
 
 struct Opponent;

@@ -40,6 +40,36 @@ const std::array<EscortBand, 3> ESCORT_BANDS{{
 
 
 
+// Fills the record anew for a battle: the rank of Rank_Data row rankId, the
+// ship of Ship_Data row shipId with its hardpoints empty, a new name, no
+// resources or reward, and nothing left of the pilot it held before
+// (effects, EMP, cargo, spreads). The loot is read from this ship's row.
+void fillOpponent(Opponent& pilot, int rankId, int raceId, int shipId)
+{
+  DataStore& store = player::gDataStore;
+  // The race is looked up as the ship's crew, though the record keeps no text of it.
+  store.loadTable(raceId, "Race_Data", "select from");
+  store.loadTable(rankId, "Rank_Data", "select from");
+  pilot.rank = store.getRankName();
+  pilot.loadFromShipData(shipId);
+  // Nothing of the pilot this record held before may burn on or ride along.
+  pilot.statusEffects.clear();
+  pilot.bEmp = false;
+  pilot.empTurns = 0;
+  pilot.cargoHold.clear();
+  pilot.cargoUsed = 0;
+  pilot.spreads = {};
+  pilot.scratchSpread.clear();
+  pilot.spreadInUse = 0;
+  pilot.name = generateName("Humanoid");
+  pilot.Xarn = pilot.Rubies = pilot.Diamonds = pilot.Draconic = pilot.Lithium = pilot.Uranium = pilot.Plutonium =
+    pilot.Platinum = pilot.Nuclear_Waste = 0;
+  pilot.cexpReward = 0;
+  pilot.lootShipId = shipId;
+}
+
+
+
 // Installs 1..hardpoints weapons of a kind, each with its own roll.
 void armBank(Opponent& pilot, int hardpoints, int& toInstall, int range, int firstId, const char* kind)
 {
@@ -138,31 +168,6 @@ void rollEscortCount(bool bPlanet, const Planet* planet)
 
 
 
-void Opponent::generate(int rankId, int raceId, int shipId)
-{
-  DataStore& store = player::gDataStore;
-  // The race is looked up as the ship's crew, though the record keeps no text of it.
-  store.loadTable(raceId, "Race_Data", "select from");
-  store.loadTable(rankId, "Rank_Data", "select from");
-  rank = store.getRankName();
-  loadFromShipData(shipId);
-  // Nothing of the pilot this record held before may burn on or ride along.
-  statusEffects.clear();
-  bEmp = false;
-  empTurns = 0;
-  cargoHold.clear();
-  cargoUsed = 0;
-  spreads = {};
-  scratchSpread.clear();
-  spreadInUse = 0;
-  name = generateName("Humanoid");
-  Xarn = Rubies = Diamonds = Draconic = Lithium = Uranium = Plutonium = Platinum = Nuclear_Waste = 0;
-  cexpReward = 0;
-  lootShipId = shipId;
-}
-
-
-
 void generateOpponents()
 {
   BattleState& state = gBattleState;
@@ -177,7 +182,7 @@ void generateOpponents()
     if(p > 0)
       gOpponent.escorts.emplace_back();
     Opponent& pilot = p == 0 ? gOpponent : gOpponent.escorts.back();
-    pilot.generate(state.rolledRankId, state.rolledRaceId, state.rolledShipId);
+    fillOpponent(pilot, state.rolledRankId, state.rolledRaceId, state.rolledShipId);
     armOpponent(pilot, ranges);
   }
   state.escortCount = static_cast<int>(gOpponent.escorts.size());

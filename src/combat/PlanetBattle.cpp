@@ -10,11 +10,13 @@
 #include "combat/Rewards.h"
 #include "combat/StatusScreens.h"
 #include "combat/WeaponPicks.h"
+#include "data/Messages.h"
 #include "pilots/Player.h"
 #include "pilots/PlayerCounters.h"
 #include "ships/SpreadEditor.h"
 #include "stations/CloneFacility.h"
 #include "world/Planet.h"
+#include "world/PlanetInformation.h"
 
 #include <iostream>
 

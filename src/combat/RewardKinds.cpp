@@ -17,21 +17,19 @@ const std::array<ResourceKind, RESOURCE_KIND_COUNT> RESOURCE_KINDS = {{
 }};
 
 const std::array<KillKind, KILL_KIND_COUNT> KILL_KINDS = {{
-  {"Frigate", "Frigate Kills: ", &Player::FKills, &BattleState::killsFrigate, changeFKills},
-  {"Destroyer", "Destroyer Kills: ", &Player::DKills, &BattleState::killsDestroyer, changeDKills},
-  {"Cruiser", "Cruiser Kills: ", &Player::CKills, &BattleState::killsCruiser, changeCKills},
-  {"Battle Cruiser", "Battlecruiser Kills: ", &Player::BCKills, &BattleState::killsBattleCruiser, changeBCKills},
-  {"Battleship", "Battleship Kills: ", &Player::BKills, &BattleState::killsBattleship, changeBKills},
-  {"Mothership", "Mothership Kills: ", &Player::MKills, &BattleState::killsMothership, changeMKills},
-  {"Titan", "Titan Kills: ", &Player::TKills, &BattleState::killsTitan, changeTKills},
+  {&Player::FKills, &BattleState::killsFrigate, changeFKills},
+  {&Player::DKills, &BattleState::killsDestroyer, changeDKills},
+  {&Player::CKills, &BattleState::killsCruiser, changeCKills},
+  {&Player::BCKills, &BattleState::killsBattleCruiser, changeBCKills},
+  {&Player::BKills, &BattleState::killsBattleship, changeBKills},
+  {&Player::MKills, &BattleState::killsMothership, changeMKills},
+  {&Player::TKills, &BattleState::killsTitan, changeTKills},
 }};
 
 
 
 const KillKind* killKindOf(const std::string& shipClass)
 {
-  for(const KillKind& kind : KILL_KINDS)
-    if(shipClass == kind.shipClass)
-      return &kind;
-  return nullptr;
+  const ShipClass* found = findShipClass(shipClass);
+  return found ? &KILL_KINDS[static_cast<std::size_t>(found - allShipClasses().data())] : nullptr;
 }

@@ -3,6 +3,7 @@
 #include "combat/RewardKinds.h"
 #include "pilots/Player.h"
 #include "platform/Clock.h"
+#include "ships/ShipClass.h"
 #include "ui/Menu.h"
 
 #include <algorithm>
@@ -40,6 +41,6 @@ void showRewardTable(Menu&, const std::array<int, 10>& totals, const std::array<
   printRewardLine("Combat EXP: ", gPlayer.CEXP, totals[RESOURCE_KIND_COUNT], CEXP_WAIT_MS);
   if(!bPlanet)
     for(std::size_t i = 0; i < KILL_KINDS.size(); ++i)
-      printRewardLine(KILL_KINDS[i].label, gPlayer.*KILL_KINDS[i].held, kills[i], LINE_WAIT_MS);
+      printRewardLine(allShipClasses()[i].killLabel, gPlayer.*KILL_KINDS[i].held, kills[i], LINE_WAIT_MS);
   clearScreen(true);
 }

@@ -9,6 +9,7 @@
 #include "combat/Rewards.h"
 #include "combat/StatusScreens.h"
 #include "combat/WeaponPicks.h"
+#include "data/Messages.h"
 #include "pilots/Opponent.h"
 #include "pilots/Player.h"
 #include "ships/SpreadEditor.h"
@@ -150,16 +151,6 @@ void playEntry(const TurnEntry& entry)
 int enemyVessels()
 {
   return gBattleState.escortCount + 1;
-}
-
-
-
-Pilot& targetVessel()
-{
-  int k = gBattleState.playerTarget;
-  if(k >= 1 && k <= static_cast<int>(gOpponent.escorts.size()))
-    return gOpponent.escorts[static_cast<std::size_t>(k - 1)];
-  return gOpponent;
 }
 
 

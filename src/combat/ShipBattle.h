@@ -19,7 +19,6 @@
 
 class Planet;
 class World;
-struct Pilot;
 
 // Plays one ship battle to its end. Returns "Won" (the captain lives, also
 // after a retreat), "Destroyed" (the game is over) or "Used Clone" (revived
@@ -28,9 +27,6 @@ std::string runShipBattle(Planet* planet, World& world);
 
 // The number of enemy vessels: gOpponent and its escorts.
 int enemyVessels();
-// The player's target vessel: gOpponent for playerTarget 0, escort k-1 for k
-// (gOpponent too for a number off the list).
-Pilot& targetVessel();
 // Message 26, then the player picks his target vessel.
 void chooseShipTarget();
 // The player's attack on his target vessel with fire mode 1 (all weapons),

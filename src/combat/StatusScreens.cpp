@@ -7,27 +7,14 @@
 #include "ui/Menu.h"
 #include "ui/NumberText.h"
 #include "world/Planet.h"
+#include "world/PlanetInformation.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <iostream>
 #include <string>
-#include <vector>
 
 namespace {
-
-// owner + label + "75.00% (150.00 / 200.00)" on a line of its own.
-void printStrengthLine(const std::string& owner, const char* label, float value, float maximum)
-{
-  std::cout << owner << label << percentText(value, maximum) << "% (" << floatText(value) << " / "
-    << floatText(maximum) << ")\n";
-}
-
-void printDefenseHeading(const PlanetaryDefense& defense)
-{
-  std::cout << defense.name << "'s Status\n\n";
-  printStrengthLine(defense.name, "'s Structural Integrity: ", defense.integrity, defense.maxIntegrity);
-}
 
 // Only a vessel still fighting can be targeted.
 bool isTargetable(const Opponent& vessel)
@@ -49,43 +36,6 @@ bool askTarget(Menu& menu, const char* question)
   return yes;
 }
 
-void showShieldInformation(const PlanetaryShield& shield)
-{
-  const std::string& name = shield.name;
-  std::cout << name << "'s Status\n\n";
-  printStrengthLine(name, "'s Strength Points: ", shield.strength, shield.maxStrength);
-  std::cout << name << "'s Technology Level: " << shield.technologyLevel << "\n"
-    << name << "'s Shield Regeneration Rate: " << floatText(shield.regenerationRate) << "\n"
-    << name << "'s State: " << (shield.bDisabled ? "Disabled" : "Active") << "\n";
-  if(shield.bDisabled)
-    std::cout << name << " is disabled for " << shield.disabledTurns << " turns.\n";
-}
-
-void showDefenseInformation(const PlanetaryDefense& defense)
-{
-  printDefenseHeading(defense);
-  std::cout << defense.name << "'s Technology Level: " << defense.technologyLevel << "\n"
-    << defense.name << "'s State: " << defense.state << "\n";
-}
-
-void showPlanetInformation(const Planet& planet)
-{
-  const std::string& name = planet.Name;
-  std::cout << name << "'s Status\n\n"
-    << name << "'s EKS Rating: " << floatText(planet.EKS) << "\n"
-    << name << "'s Size: " << floatText(planet.Planet_Size) << "\n"
-    << name << " has " << planet.defenses.size() << " defensive structures\n"
-    << name << " has " << planet.shields.size() << " planetary shields\n";
-  printStrengthLine(name, "'s Population: ", static_cast<float>(planet.Current_Pop),
-    static_cast<float>(planet.Max_Pop));
-}
-
-template <class Entry>
-bool isIndexOf(const std::vector<Entry>& list, int index)
-{
-  return index >= 0 && index < static_cast<int>(list.size());
-}
-
 }
 
 
@@ -100,9 +50,9 @@ void printShipStatusBlock(const Pilot& pilot)
     << ship << "'s Status: " << (pilot.bEmp ? "Disabled" : "Green") << "\n";
   if(pilot.bEmp)
     std::cout << ship << "'s Downtime: " << pilot.empTurns << "\n";
-  printStrengthLine(ship, "'s Shield Strength: ", pilot.SPoints, pilot.MSPoints);
-  printStrengthLine(ship, "'s Armor Strength: ", pilot.APoints, pilot.MAPoints);
-  printStrengthLine(ship, "'s Hull Strength: ", pilot.HPoints, pilot.MHPoints);
+  std::cout << ship << "'s Shield Strength: " << strengthText(pilot.SPoints, pilot.MSPoints) << "\n";
+  std::cout << ship << "'s Armor Strength: " << strengthText(pilot.APoints, pilot.MAPoints) << "\n";
+  std::cout << ship << "'s Hull Strength: " << strengthText(pilot.HPoints, pilot.MHPoints) << "\n";
 }
 
 
@@ -176,24 +126,3 @@ int pickTargetDefense(Menu& menu, Planet& planet)
   }
 }
 
-
-
-void showPlanetaryInformation(Menu&, const Planet& planet, bool bShield, int shieldIndex,
-  bool bDefense, int defenseIndex, bool bPlanet)
-{
-  if(bShield) {
-    if(!isIndexOf(planet.shields, shieldIndex))
-      return;
-    showShieldInformation(planet.shields[static_cast<std::size_t>(shieldIndex)]);
-  }
-  else if(bDefense) {
-    if(!isIndexOf(planet.defenses, defenseIndex))
-      return;
-    showDefenseInformation(planet.defenses[static_cast<std::size_t>(defenseIndex)]);
-  }
-  else if(bPlanet)
-    showPlanetInformation(planet);
-  else
-    return;
-  clearScreen(true);
-}

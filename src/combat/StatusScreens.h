@@ -1,11 +1,11 @@
 #pragma once
 
 // The battle's information screens: the status of the captain's ship, of his
-// wingmen and of an enemy pilot, the walks that pick a target vessel or a
-// target defense, and the planetary information screen (also shown from
-// planet orbit). Floats print with two decimals; a percentage of a maximum of
-// 0 prints 0.00. The screens pause and clear the screen at their end; the
-// two walks do not.
+// wingmen and of an enemy pilot, and the walks that pick a target vessel or a
+// target defense (the planetary information screen is the world's,
+// world/PlanetInformation.h). Floats print with two decimals; a percentage of
+// a maximum of 0 prints 0.00. The screens pause and clear the screen at their
+// end; the two walks do not.
 
 class Menu;
 class Planet;
@@ -33,9 +33,3 @@ int pickTargetVessel(Menu& menu, int vessels);
 // until the captain targets one, and returns its index; 0 at once when the
 // planet has no defense standing.
 int pickTargetDefense(Menu& menu, Planet& planet);
-
-// One shield (bShield, at shieldIndex), else one defense (bDefense, at
-// defenseIndex), else the planet itself (bPlanet). Nothing is shown, and
-// nothing paused, with no flag set or with an index outside its list.
-void showPlanetaryInformation(Menu& menu, const Planet& planet, bool bShield, int shieldIndex,
-  bool bDefense, int defenseIndex, bool bPlanet);

@@ -1,6 +1,7 @@
 #include "combat/WeaponPicks.h"
 
 #include "combat/ArmedHardpoints.h"
+#include "data/Messages.h"
 #include "platform/Console.h"
 #include "ships/Ship.h"
 #include "ui/Menu.h"

@@ -1,5 +1,7 @@
 #include "data/Messages.h"
 
+#include <iostream>
+
 
 
 
@@ -10,4 +12,11 @@ std::string getMsgText(int number)
     return "";
   screens::gDataStore.loadTable(number, "Msg_Data", "select from");
   return screens::gDataStore.getLoadedMsgText();
+}
+
+
+
+void printMsg(int number)
+{
+  std::cout << getMsgText(number) << "\n";
 }

@@ -2,6 +2,9 @@
 
 #include "combat/ShipBattle.h"
 #include "data/Database.h"
+#include "data/Messages.h"
+#include "game/MainMenu.h"
+#include "game/PlanetOrbit.h"
 #include "pilots/NewCaptain.h"
 #include "pilots/Player.h"
 #include "platform/Console.h"
@@ -11,8 +14,6 @@
 #include "stations/StationVisit.h"
 #include "ui/Menu.h"
 #include "world/Encounter.h"
-#include "game/MainMenu.h"
-#include "game/PlanetOrbit.h"
 #include "world/PlayerDatabase.h"
 #include "world/TravelLists.h"
 #include "world/World.h"

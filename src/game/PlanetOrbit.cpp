@@ -2,11 +2,12 @@
 
 #include "combat/PlanetBattle.h"
 #include "combat/ShipBattle.h"
-#include "combat/StatusScreens.h"
+#include "data/Messages.h"
 #include "ui/Menu.h"
 #include "world/AsteroidMining.h"
 #include "world/Encounter.h"
 #include "world/PlanetHail.h"
+#include "world/PlanetInformation.h"
 #include "world/World.h"
 
 #include <iostream>

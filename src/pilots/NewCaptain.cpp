@@ -1,6 +1,7 @@
 #include "pilots/Mission.h"
 #include "pilots/NewCaptain.h"
 
+#include "data/Messages.h"
 #include "pilots/ExperienceLevel.h"
 #include "pilots/Player.h"
 #include "pilots/Relationship.h"

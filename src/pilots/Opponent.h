@@ -2,7 +2,7 @@
 
 // Opponent: the pilot the captain fights (gOpponent, filled anew for every
 // battle) and each of its escorts, with the loot the battle may give (drawn
-// by combat/Loot.h).
+// by combat/Loot.h). combat/OpponentGeneration.h fills it for a battle.
 
 #include "pilots/Pilot.h"
 
@@ -10,12 +10,6 @@
 #include <vector>
 
 struct Opponent : Pilot {
-  // Fills the record anew for a battle: the rank of Rank_Data row rankId, the
-  // ship of Ship_Data row shipId with its hardpoints empty, a new name, no
-  // resources or reward, and nothing left of the pilot it held before
-  // (effects, EMP, cargo, spreads). The loot is read from this ship's row.
-  void generate(int rankId, int raceId, int shipId);
-
   std::vector<Opponent> escorts;        // the escorts of a ship battle
   std::int32_t cexpReward = 0;          // CEXP the captain earns for this opponent
   std::int32_t lootRoll = 0;            // the last loot roll

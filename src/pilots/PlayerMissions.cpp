@@ -2,8 +2,8 @@
 #include "pilots/Player.h"
 #include "pilots/PlayerMissions.h"
 
+#include "data/Messages.h"
 #include "pilots/MissionRow.h"
-#include "ui/Menu.h"
 
 #include <algorithm>
 

@@ -103,9 +103,9 @@ bool SaveFile::isIntact()
 
 
 
-void SaveFile::report(const std::string& code, const std::string& description, int line)
+void SaveFile::report(const std::string& code, const std::string& description, int line, const char* source)
 {
-  reportProblem(code, description, "SaveFile", line);
+  reportProblem(code, description, source, line);
 }
 
 
@@ -124,20 +124,6 @@ bool SaveFile::prepare(const std::string& sql, sqlite3_stmt*& statement, int lin
     sqlite3_finalize(statement);
     statement = nullptr;
     return false;
-  }
-  return true;
-}
-
-
-
-bool SaveFile::hasColumns(sqlite3_stmt* statement, const char* const* names, std::size_t count)
-{
-  if(sqlite3_column_count(statement) != static_cast<int>(count))
-    return false;
-  for(std::size_t i = 0; i < count; ++i) {
-    const char* name = sqlite3_column_name(statement, static_cast<int>(i));
-    if(!name || std::string(name) != names[i])
-      return false;
   }
   return true;
 }

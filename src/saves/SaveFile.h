@@ -14,7 +14,9 @@
 // prepare; "SQL Code 3" any other statement that does not prepare, run or
 // finalize, and a close; "SQL Code 5" a count without its row; "SQL Code 6"
 // a NULL text; "SQL Code 7" columns other than a saved game's; "SQL Code 8"
-// a table without rows.
+// a table without rows; "SQL Code 9" rows a load refuses (a number out of
+// its range, a row naming a row that does not exist, ...), with the table
+// and the check in its description.
 
 #include "saves/SaveTables.h"
 
@@ -48,10 +50,17 @@ public:
   // "Select Count(*) From T" into count; false (with a report) when it fails.
   bool countRows(const char* table, int& count);
   // The number of rows holding a number outside its column's range
-  // (SaveTables.h), counted by SQLite on the values as stored, before any
-  // is narrowed to its field; false (with a report) when the count fails.
+  // (SaveTables.h), or no number at all (NULL), counted by SQLite on the
+  // values as stored, before any is narrowed to its field; false (with a
+  // report) when the count fails.
   template <class Row>
   bool countOutOfRange(const SaveTable<Row>& table, int& count);
+  // Whether the table has exactly the descriptor's columns, by name and in
+  // order: the layout both the writer's INSERT lists and the reader rely
+  // on. False (with a "SQL Code 7" report naming the table) when it differs
+  // or the table cannot be read.
+  template <class Row>
+  bool hasLayout(const SaveTable<Row>& table);
 
   // Inserts every row; afterRow(n) runs after the n-th row (from 1). False at
   // the first step that fails; the rows before it stay in the open transaction.
@@ -64,8 +73,9 @@ public:
   template <class Row>
   bool readRows(const SaveTable<Row>& table, std::vector<Row>& rows);
 
-  // Writes one problem report: code, description and the line of SaveFile.
-  void report(const std::string& code, const std::string& description, int line);
+  // Writes one problem report: code, description and the line of the
+  // source file named (SaveFile unless another).
+  void report(const std::string& code, const std::string& description, int line, const char* source = "SaveFile");
   std::string errorMessage() const;
 
 private:
@@ -78,8 +88,10 @@ private:
   bool takeCount(sqlite3_stmt* statement, int& count, int line);
   // Prepares sql; false with a report of code when it does not prepare.
   bool prepare(const std::string& sql, sqlite3_stmt*& statement, int line, const char* code = "SQL Code 3");
-  // Whether the statement's result columns are the descriptor's, by name.
-  bool hasColumns(sqlite3_stmt* statement, const char* const* names, std::size_t count);
+  // Whether the statement's result columns are the descriptor's, by name
+  // and in order; false with a "SQL Code 7" report naming the table.
+  template <class Row>
+  bool hasColumns(sqlite3_stmt* statement, const SaveTable<Row>& table, int line);
   // Finalizes; a statement whose failure was reported already is finalized
   // without a second report. True when `done` and the finalize succeeded.
   bool finish(sqlite3_stmt* statement, bool done, int line);
@@ -200,12 +212,7 @@ bool SaveFile::readRows(const SaveTable<Row>& table, std::vector<Row>& rows)
   sqlite3_stmt* statement = nullptr;
   if(!prepare(std::string("Select * From ") + table.name, statement, __LINE__))
     return false;
-  std::vector<const char*> names;
-  for(const SaveColumn<Row>& column : table.columns)
-    names.push_back(column.name);
-  bool read = hasColumns(statement, names.data(), names.size());
-  if(!read)
-    report("SQL Code 7", std::string("Columns of ") + table.name + " differ from a saved game's", __LINE__);
+  bool read = hasColumns(statement, table, __LINE__);
   std::size_t first = rows.size();
   while(read) {
     int step = sqlite3_step(statement);
@@ -237,7 +244,8 @@ bool SaveFile::countOutOfRange(const SaveTable<Row>& table, int& count)
     if(std::holds_alternative<int Row::*>(column.field) || std::holds_alternative<float Row::*>(column.field)
       || std::holds_alternative<std::int64_t Row::*>(column.field)) {
       const ColumnRange* range = columnRange(column.name);
-      sql += range ? std::string(" Or ") + column.name + " Not Between ? And ?" : std::string(" Or 1");
+      sql += range ? std::string(" Or ") + column.name + " Is Null Or " + column.name + " Not Between ? And ?"
+        : std::string(" Or 1");
       if(range)
         ranges.push_back(range);
     }
@@ -254,4 +262,30 @@ bool SaveFile::countOutOfRange(const SaveTable<Row>& table, int& count)
     }
   }
   return takeCount(statement, count, __LINE__);
+}
+
+
+
+template <class Row>
+bool SaveFile::hasColumns(sqlite3_stmt* statement, const SaveTable<Row>& table, int line)
+{
+  bool same = sqlite3_column_count(statement) == static_cast<int>(table.columns.size());
+  for(std::size_t i = 0; same && i < table.columns.size(); ++i) {
+    const char* name = sqlite3_column_name(statement, static_cast<int>(i));
+    same = name && std::string(name) == table.columns[i].name;
+  }
+  if(!same)
+    report("SQL Code 7", std::string("Columns of ") + table.name + " differ from a saved game's", line);
+  return same;
+}
+
+
+
+template <class Row>
+bool SaveFile::hasLayout(const SaveTable<Row>& table)
+{
+  sqlite3_stmt* statement = nullptr;
+  if(!prepare(std::string("Select * From ") + table.name, statement, __LINE__))
+    return false;
+  return finish(statement, hasColumns(statement, table, __LINE__), __LINE__);
 }

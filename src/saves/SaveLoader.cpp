@@ -6,6 +6,7 @@
 #include "saves/ShipStats.h"
 
 #include <iostream>
+#include <set>
 
 namespace {
 // What applying one row did: placed with or without its progress dot, or
@@ -14,15 +15,36 @@ enum class Placed { Dot, NoDot, Skipped };
 
 // The load's connection, its rows and the fresh records they go to.
 struct LoadRun {
+  LoadRun(const std::string& path, LoadedGame& game) : file(path), game(game) {}
+
   SaveFile file;
   SaveRows rows;
   LoadedGame& game;
   int failures = 0;
+  // The check the last skipped row failed, for the problem log.
+  const char* refusal = "";
+  // The PShip_Data rows a hold or storage row has taken as its parked ship.
+  std::set<int> parkedShipsTaken;
 
   void fail(const char* what)
   {
     reportFailure(what);
     ++failures;
+  }
+
+  // A row refused for failing a check: skipped, the check kept for the
+  // table's report.
+  Placed refuse(const char* check)
+  {
+    refusal = check;
+    return Placed::Skipped;
+  }
+
+  // The problem report of a table the load refuses for a check of its own
+  // (the reads report their own failures).
+  void reportRefusal(const char* table, const std::string& check)
+  {
+    file.report("SQL Code 9", std::string(table) + ": " + check, __LINE__, "SaveLoader");
   }
 };
 
@@ -44,7 +66,11 @@ template <class Row>
 bool inRanges(LoadRun& run, const SaveTable<Row>& table)
 {
   int outside = 0;
-  return run.file.countOutOfRange(table, outside) && outside == 0;
+  if(!run.file.countOutOfRange(table, outside))
+    return false;
+  if(outside > 0)
+    run.reportRefusal(table.name, std::to_string(outside) + " row(s) with a number outside its column's range or none");
+  return outside == 0;
 }
 
 
@@ -88,7 +114,11 @@ bool loadTable(LoadRun& run, const SaveTable<Row>& table, std::vector<Row>& rows
     const NameValueRow* flag = findFlag(run.rows.saveFlags, table.flag);
     if(!flag || flag->value == 0) {
       int count = 0;
-      return (run.file.countRows(table.name, count) && count == 0) || failTable(run, table);
+      if(!run.file.countRows(table.name, count))
+        return failTable(run, table);
+      if(count > 0)
+        run.reportRefusal(table.name, "rows in a table Save_Flags does not flag as written");
+      return count == 0 || failTable(run, table);
     }
   }
   if(!inRanges(run, table) || !run.file.readRows(table, rows)) {
@@ -106,8 +136,10 @@ bool loadTable(LoadRun& run, const SaveTable<Row>& table, std::vector<Row>& rows
       std::cout << '.';
   }
   std::cout << "Done" << "\n\n";
-  if(skipped)
+  if(skipped) {
+    run.reportRefusal(table.name, run.refusal);
     run.fail(table.failureText);
+  }
   return !skipped;
 }
 
@@ -123,28 +155,54 @@ ShipRecord parkedShipRecord(const PShipDataRow& row)
 
 
 template <class SpreadRow>
-Placed addSpreadEntry(Ship& ship, const SpreadRow& row)
+Placed addSpreadEntry(LoadRun& run, Ship& ship, const SpreadRow& row)
 {
   if(row.Spread_ID < 1 || row.Spread_ID > SPREAD_SLOTS)
-    return Placed::Skipped;
+    return run.refuse("a spread slot outside 1 to 9");
   ship.appendToSpread(row.Spread_ID, row.HPWeapType, row.ID);
   return Placed::Dot;
 }
 
 
 
-template <class HardpointRow>
-Placed addHardpoint(Ship& ship, const HardpointRow& row)
+// Whether the ship has no more hardpoints of any kind than its counts.
+bool withinHardpointCounts(const Ship& ship)
 {
-  return ship.appendHardpoint(row.ID, row.Weap_ID, row.Weap_Type) ? Placed::Dot : Placed::Skipped;
+  const int counts[] = {ship.LB, ship.MT, ship.BH, ship.RM, ship.HWB};
+  for(int kind = 1; kind <= 5; ++kind)
+    if(ship.countHardpoints(kind) > counts[kind - 1])
+      return false;
+  return true;
 }
 
 
 
-// A "Ship" row names a parked ship's PShip_Data row; row 0 is the captain's.
+// Hardpoint rows come after the ship's counts; a row beyond them would
+// give the ship a hardpoint it was not built with.
+template <class HardpointRow>
+Placed addHardpoint(LoadRun& run, Ship& ship, const HardpointRow& row)
+{
+  if(!ship.appendHardpoint(row.ID, row.Weap_ID, row.Weap_Type))
+    return run.refuse("a weapon kind that is none of the five");
+  return withinHardpointCounts(ship) ? Placed::Dot : run.refuse("more hardpoints of a kind than the ship has");
+}
+
+
+
+// A "Ship" row names a parked ship's PShip_Data row; row 0 is the captain's,
+// and each other row is one ship, so it is named once.
 const PShipDataRow* parkedShip(LoadRun& run, int iid)
 {
-  return iid < 1 ? nullptr : element(run.rows.pshipData, iid);
+  const PShipDataRow* ship = iid < 1 ? nullptr : element(run.rows.pshipData, iid);
+  if(!ship) {
+    run.refuse("a parked ship that has no PShip_Data row");
+    return nullptr;
+  }
+  if(!run.parkedShipsTaken.insert(iid).second) {
+    run.refuse("a parked ship named more than once");
+    return nullptr;
+  }
+  return ship;
 }
 
 
@@ -198,9 +256,9 @@ void loadShipParts(LoadRun& run)
 {
   Player& player = run.game.player;
   loadTable(run, savetables::PSHIP_WSPREADS, run.rows.pshipWSpreads,
-    [&player](const PShipWSpreadRow& row, std::size_t) { return addSpreadEntry(player, row); });
+    [&](const PShipWSpreadRow& row, std::size_t) { return addSpreadEntry(run, player, row); });
   loadTable(run, savetables::PSHIP_WHPVECT, run.rows.pshipWHPVect,
-    [&player](const PShipWHPVectRow& row, std::size_t) { return addHardpoint(player, row); });
+    [&](const PShipWHPVectRow& row, std::size_t) { return addHardpoint(run, player, row); });
   // Stacks come back as saved: a load never drops one to the capacity rule.
   loadTable(run, savetables::PSHIP_INV, run.rows.pshipInv, [&](const PShipInvRow& row, std::size_t) {
     if(row.IType != "Ship") {
@@ -230,10 +288,11 @@ void loadWingmen(LoadRun& run)
       return Placed::Dot;
     });
   auto member = [&wingmen](int wid) { return element(wingmen, wid - 1); };
+  const char* noWingman = "a wingman that does not exist";
   loadTable(run, savetables::PWSHIP_DATA, run.rows.pwshipData, [&](const PWShipDataRow& row, std::size_t) {
     Player* owner = member(row.WID);
     if(!owner)
-      return Placed::Skipped;
+      return run.refuse(noWingman);
     copyShipStats(*owner, row);
     owner->setMaxWeaponSpreads(row.Max_Weapon_Spreads);
     return Placed::Dot;
@@ -241,12 +300,12 @@ void loadWingmen(LoadRun& run)
   loadTable(run, savetables::PWSHIP_WSPREADS, run.rows.pwshipWSpreads,
     [&](const PWShipWSpreadRow& row, std::size_t) {
       Player* owner = member(row.WID);
-      return owner ? addSpreadEntry(*owner, row) : Placed::Skipped;
+      return owner ? addSpreadEntry(run, *owner, row) : run.refuse(noWingman);
     });
   loadTable(run, savetables::PWSHIP_WHPVECT, run.rows.pwshipWHPVect,
     [&](const PWShipWHPVectRow& row, std::size_t) {
       Player* owner = member(row.WID);
-      return owner ? addHardpoint(*owner, row) : Placed::Skipped;
+      return owner ? addHardpoint(run, *owner, row) : run.refuse(noWingman);
     });
 }
 
@@ -276,10 +335,10 @@ void loadStations(LoadRun& run)
 {
   World& world = run.game.world;
   loadTable(run, savetables::GENERATED_STATIONS, run.rows.generatedStations,
-    [&world](const GeneratedStationRow& row, std::size_t i) {
+    [&](const GeneratedStationRow& row, std::size_t i) {
       // Stations are found by ID as by position: element k has ID k + 1.
       if(row.ID != static_cast<int>(i) + 1)
-        return Placed::Skipped;
+        return run.refuse("an ID that is not the row's position + 1");
       world.restoreStation(row);
       return Placed::Dot;
     });
@@ -290,14 +349,16 @@ void loadStations(LoadRun& run)
       if(row.Type != "Ship") {
         Station* keeper = element(world.stations, row.SID - 1);
         if(!keeper)
-          return Placed::Skipped;
+          return run.refuse("a station that does not exist");
         keeper->addStoredItem(row.IID, row.Number_Of_Items, row.Type, row.Unit_Space);
         return Placed::Dot;
       }
       const PShipDataRow* ship = parkedShip(run, row.IID);
-      Station* keeper = ship ? element(world.stations, ship->STID) : nullptr;
-      if(!keeper)
+      if(!ship)
         return Placed::Skipped;
+      Station* keeper = element(world.stations, ship->STID);
+      if(!keeper)
+        return run.refuse("a parked ship at a station that does not exist");
       InventoryItem stack(parkedShipRecord(*ship), true, ship->SID, 1);
       stack.type = "Ship";
       keeper->storage.push_back(stack);
@@ -313,18 +374,19 @@ void loadPlanets(LoadRun& run)
 {
   World& world = run.game.world;
   loadTable(run, savetables::GENERATED_PLANETS, run.rows.generatedPlanets,
-    [&world](const GeneratedPlanetRow& row, std::size_t i) {
+    [&](const GeneratedPlanetRow& row, std::size_t i) {
       // Planets too: travel and the rows below find a planet by its ID.
       if(row.ID != static_cast<int>(i) + 1)
-        return Placed::Skipped;
+        return run.refuse("an ID that is not the row's position + 1");
       world.restorePlanet(row);
       return Placed::Dot;
     });
   // Defenses, shields and belts each go to the planet their row names.
-  auto onPlanet = [&world](int pid, auto add) {
+  const char* noPlanet = "a planet that does not exist";
+  auto onPlanet = [&](int pid, auto add) {
     Planet* owner = element(world.planets, pid - 1);
     if(!owner)
-      return Placed::Skipped;
+      return run.refuse(noPlanet);
     add(*owner);
     return Placed::Dot;
   };
@@ -341,9 +403,11 @@ void loadPlanets(LoadRun& run)
   });
   loadTable(run, savetables::GPB_ROIDS, run.rows.gpbRoids, [&](const GPBRoidRow& row, std::size_t) {
     Planet* owner = element(world.planets, row.PID - 1);
-    AsteroidBelt* belt = owner ? element(owner->belts, row.BID - 1) : nullptr;
+    if(!owner)
+      return run.refuse(noPlanet);
+    AsteroidBelt* belt = element(owner->belts, row.BID - 1);
     if(!belt)
-      return Placed::Skipped;
+      return run.refuse("a belt that does not exist");
     belt->addAsteroid(row.AOID, row.XPos, row.YPos, row.ZPos, row.AName, row.OName, row.ADesc, row.ASize,
       row.OAmount);
     return Placed::Dot;
@@ -355,7 +419,7 @@ void loadPlanets(LoadRun& run)
 
 bool loadSaveInto(LoadedGame& game, const std::string& path)
 {
-  LoadRun run{SaveFile(path), {}, game};
+  LoadRun run(path, game);
   // One read transaction: every table is read from the same save.
   if(!run.file.open() || !run.file.exec("BEGIN") || !run.file.isIntact()) {
     run.fail("opening the saved game");
@@ -377,8 +441,10 @@ bool loadSaveInto(LoadedGame& game, const std::string& path)
   loadStations(run);
   loadPlanets(run);
   // Every game has its universe; travel needs planets to choose from.
-  if(run.failures == 0 && game.world.planets.empty())
+  if(run.failures == 0 && game.world.planets.empty()) {
+    run.reportRefusal(savetables::GENERATED_PLANETS.name, "a saved game without planets");
     run.fail(savetables::GENERATED_PLANETS.failureText);
+  }
   run.file.exec("COMMIT");
   run.file.close();
   return run.failures == 0;

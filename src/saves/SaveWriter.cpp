@@ -49,6 +49,10 @@ bool writeSaveRows(const SaveRows& rows, const std::string& path)
   // and the commit.
   const bool began = file.exec("BEGIN IMMEDIATE");
   bool written = began;
+  // A table of another layout would take the rows and leave a file that
+  // never loads again: nothing is written to a file that is not all a
+  // saved game's.
+  forEachTable(rows, [&](const auto& table, const auto&) { written = written && file.hasLayout(table); });
   std::vector<NameValueRow> flags;
   forEachTable(rows, [&](const auto& table, const auto& list) {
     if(!written)

@@ -1,5 +1,6 @@
 #include "ships/MovementScreens.h"
 
+#include "data/Messages.h"
 #include "platform/Console.h"
 #include "ships/Ship.h"
 #include "ui/Menu.h"

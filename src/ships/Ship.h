@@ -248,5 +248,9 @@ void switchPlayerShip(Ship& ship, const ShipRecord& parked);
 // SPoints, APoints, HPoints, MInit, WHP, LB, MT, BH, RM and HWB 0.
 void clearPlayerShip(Ship& ship);
 
+// A laser, missile, rail gun or heavy weapon is in use (by the used counts):
+// what a named spread, and the battle's spread fire, needs.
+bool hasNonBombWeapon(const Ship& ship);
+
 namespace ships { extern DataStore gDataStore; }  // ships and cargo
 namespace ships { extern Menu gMenu; }            // spreads, movement, cargo screens

@@ -201,3 +201,10 @@ bool Ship::getMiningLaserStats(int& cycleLength, int& maxRange, float& orePerCyc
   orePerCycle = orePerCycleSum;
   return true;
 }
+
+
+
+bool hasNonBombWeapon(const Ship& ship)
+{
+  return ship.ULB > 0 || ship.UMT > 0 || ship.URM > 0 || ship.UHWB > 0;
+}

@@ -3,6 +3,7 @@
 
 #include "ships/SpreadEditor.h"
 
+#include "data/Messages.h"
 #include "ships/Ship.h"
 #include "ui/Menu.h"
 
@@ -88,13 +89,6 @@ void setSingleWeaponSpread(Ship& ship, int hardpointIndex, const std::string& we
 void setWeaponSystemSpread(Ship& ship, int kind)
 {
   ship.buildVolleyOfKind(kind);
-}
-
-
-
-bool hasNonBombWeapon(const Ship& ship)
-{
-  return ship.ULB > 0 || ship.UMT > 0 || ship.URM > 0 || ship.UHWB > 0;
 }
 
 

@@ -24,8 +24,6 @@ void setSingleWeaponSpread(Ship& ship, int hardpointIndex, const std::string& we
 // The player's "wsystem" fire mode: slot 9 becomes every armed hardpoint of
 // kind 1..5 in order; any other number changes nothing.
 void setWeaponSystemSpread(Ship& ship, int kind);
-// A laser, missile, rail gun or heavy weapon is in use.
-bool hasNonBombWeapon(const Ship& ship);
 // Empties every spread slot: after a ship exchange the entries would name
 // hardpoints of the old ship. The number of slots offered stays.
 void resetWeaponSpreads(Ship& ship);

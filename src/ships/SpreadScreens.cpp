@@ -4,6 +4,7 @@
 
 #include "ships/SpreadEditor.h"
 
+#include "data/Messages.h"
 #include "platform/Console.h"
 #include "ships/Ship.h"
 #include "ui/Menu.h"

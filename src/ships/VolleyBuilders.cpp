@@ -7,8 +7,8 @@
 
 #include "ships/Ship.h"
 
+#include "data/Messages.h"
 #include "platform/Random.h"
-#include "ui/Menu.h"
 
 namespace {
 

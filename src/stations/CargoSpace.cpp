@@ -1,6 +1,7 @@
 #include "pilots/Player.h"
 #include "stations/CargoSpace.h"
 
+#include "data/Messages.h"
 #include "pilots/PlayerCounters.h"
 #include "platform/Console.h"
 #include "platform/Saturating.h"
@@ -48,6 +49,11 @@ float buyCargoSpace(Menu& menu, float used, float capacity, float required)
   std::cout << "The total cost for the required space will be " << unitsNeeded * CARGO_UNIT_PRICE << " Xarn.\n";
   std::cout << "How many units of 500 sg² cargohold space do you want to buy?\n";
   std::int64_t units = readUnits(menu, 0);
+  // Without a number of units that is both enough and paid for, the screen
+  // would ask for ever: a lower number is too little, a higher one too dear.
+  const bool anyNumberWorks = unitsNeeded <= MAX_CARGO_UNITS && unitsNeeded * CARGO_UNIT_PRICE <= gPlayer.Xarn;
+  const char* const backToTheStoreMenu =
+    "You do not have enough space to store the item.  Returning you to the 'store item' menu.\n";
 
   for(;;) {
     if(static_cast<float>(units * CARGO_UNIT_SPACE) < shortfall) {
@@ -55,6 +61,10 @@ float buyCargoSpace(Menu& menu, float used, float capacity, float required)
                 << "sg² of open space.  You require an additional " << required
                 << "sg² cargo space to store your item(s).  This means you need to buy at least " << shortfall
                 << "sg² of cargohold space.\n";
+      if(!anyNumberWorks) {
+        std::cout << backToTheStoreMenu;
+        return 0;
+      }
       std::cout << "Do you want to buy more space?\n";
       printOptions({"Yes", "No"});
       int answer = menu.readChoiceInRange(">", 1, 2, 0);
@@ -64,20 +74,18 @@ float buyCargoSpace(Menu& menu, float used, float capacity, float required)
         units += readUnits(menu, units);
       }
       else if(answer == 2) {
-        std::cout << "You do not have enough space to store the item.  Returning you to the 'store item' menu.\n";
+        std::cout << backToTheStoreMenu;
         return 0;
       }
     }
     else if(units * CARGO_UNIT_PRICE > gPlayer.Xarn) {
       std::cout << "We are sorry, you do not have the required " << units * CARGO_UNIT_PRICE
-                << " Xarn required to complete your purchase.  Please enter in a lower number of units to "
-                   "purchase.\n\n";
-      // Any lower number of units is too little space, so a captain who
-      // cannot pay for one unit would be asked for ever.
-      if(gPlayer.Xarn < CARGO_UNIT_PRICE) {
-        std::cout << "You cannot pay for a single unit of cargohold space.  Returning you to the 'store item' menu.\n";
+                << " Xarn required to complete your purchase.";
+      if(!anyNumberWorks) {
+        std::cout << "\n" << backToTheStoreMenu;
         return 0;
       }
+      std::cout << "  Please enter in a lower number of units to purchase.\n\n";
       units = readUnits(menu, 0);
     }
     else {

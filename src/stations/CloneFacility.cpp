@@ -1,6 +1,7 @@
 #include "pilots/Player.h"
 #include "stations/CloneFacility.h"
 
+#include "data/Messages.h"
 #include "pilots/ExperienceLevel.h"
 #include "pilots/PlayerCounters.h"
 #include "ships/SpreadEditor.h"

@@ -4,6 +4,7 @@
 #include "data/Messages.h"
 #include "pilots/Player.h"
 #include "platform/Console.h"
+#include "ships/ShipClass.h"
 #include "stations/CargoSpace.h"
 #include "stations/ShipExchange.h"
 #include "world/Station.h"
@@ -14,7 +15,7 @@
 #include <iostream>
 
 namespace {
-constexpr int TIERS = 7;
+constexpr int TIERS = HIGHEST_MARKET_TIER;
 
 // One catalogue: the reference table it names its rows from, each tier
 // block's heading and its first and last ID (a block with first > last is
@@ -49,20 +50,13 @@ const CatalogueTable& tableOf(Catalogue catalogue)
   return catalogues[static_cast<int>(catalogue)];
 }
 
-// The class whose captain is asked before browsing this tier or above.
-const struct {
-  const char* shipClass;
-  int tier;
-} tierThresholds[] = {
-  {"Frigate", 2}, {"Destroyer", 3}, {"Cruiser", 4}, {"Battle Cruiser", 5}, {"Battleship", 6}, {"Mothership", 7},
-};
-
+// A captain is asked before browsing above the tier of his class (the tier
+// screen's 8 and 9 included); one of the highest class, or of a class outside
+// the seven, never is.
 bool needsTierConfirmation(const std::string& shipClass, int tier)
 {
-  for(const auto& threshold : tierThresholds)
-    if(shipClass == threshold.shipClass)
-      return tier >= threshold.tier;
-  return false;
+  const ShipClass* own = findShipClass(shipClass);
+  return own && own->marketTier < HIGHEST_MARKET_TIER && tier > own->marketTier;
 }
 
 std::string rowName(DataStore& store, const char* table, int id)
@@ -232,8 +226,9 @@ int chooseShipClassTier(Menu& menu, const Ship& ship)
   int tier = 9;
   for(;;) {
     std::cout << getMsgText(msg::WHICH_SHIP_CLASS) << "\n\n";
-    printOptions({"Frigate", "Destroyer", "Cruiser", "Battle Cruiser", "Battleship", "Mothership"});
-    printOption(8, "Titan");
+    // The highest tier is offered as 8; 7 is taken for it too.
+    for(const ShipClass& shipClass : allShipClasses())
+      printOption(shipClass.marketTier == HIGHEST_MARKET_TIER ? 8 : shipClass.marketTier, shipClass.name);
     printOption(9, "Back to station menu");
     std::cout << ">";
     bool isNumber = console::readInt(menu.choice);
@@ -252,7 +247,7 @@ int chooseShipClassTier(Menu& menu, const Ship& ship)
     std::cout << "\n";
   }
   clearScreen(true);
-  return tier == 8 ? 7 : tier;
+  return tier == 8 ? HIGHEST_MARKET_TIER : tier;
 }
 
 

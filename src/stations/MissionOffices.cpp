@@ -3,6 +3,7 @@
 
 #include "data/Database.h"
 #include "data/DataStore.h"
+#include "data/Messages.h"
 #include "pilots/MissionRow.h"
 #include "pilots/PlayerCounters.h"
 #include "pilots/PlayerMissions.h"

@@ -1,6 +1,7 @@
 #include "pilots/Player.h"
 #include "stations/RepairDocks.h"
 
+#include "data/Messages.h"
 #include "pilots/PlayerRelationships.h"
 #include "platform/Saturating.h"
 #include "ships/SpreadEditor.h"

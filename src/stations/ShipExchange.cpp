@@ -2,6 +2,7 @@
 #include "stations/ShipExchange.h"
 
 #include "data/DataStore.h"
+#include "data/Messages.h"
 #include "ships/SpreadEditor.h"
 #include "stations/CargoSpace.h"
 #include "world/Station.h"
@@ -164,6 +165,8 @@ bool processShipStorage(Menu& menu, Station& station, int id, bool bPurchase, bo
 
 bool askUseBoughtShip(Menu& menu)
 {
+  // Said before the choice is made, which is final.
+  std::cout << "A bought ship you use flies with no weapons, and no station can fit weapons to it.\n";
   printMsg(msg::CHOOSE_ONE);
   printOptions({"Use bought ship", "Store bought ship"});
   int choice = menu.readChoiceInRange(">", 1, 2, 2);

@@ -23,7 +23,8 @@ struct Ship;
 bool processShipStorage(Menu& menu, Station& station, int id, bool bPurchase, bool bUseShip);
 
 // "1) Use bought ship" (true) / "2) Store bought ship" (false; also for any
-// other answer after message 5).
+// other answer after message 5), below the notice that a ship used flies
+// unarmed and cannot be armed.
 bool askUseBoughtShip(Menu& menu);
 
 // The list of the ship stacks of the hold / of the storage; an index, or -1.

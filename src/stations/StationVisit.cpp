@@ -1,5 +1,6 @@
 #include "stations/StationVisit.h"
 
+#include "data/Messages.h"
 #include "stations/CloneFacility.h"
 #include "stations/Market.h"
 #include "stations/MarketSales.h"

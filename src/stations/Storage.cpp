@@ -1,6 +1,7 @@
 #include "pilots/Player.h"
 #include "stations/Storage.h"
 
+#include "data/Messages.h"
 #include "stations/CargoSpace.h"
 #include "stations/MarketSales.h"
 #include "stations/ShipExchange.h"
@@ -8,14 +9,17 @@
 #include "stations/StoredGoods.h"
 #include "ui/Menu.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
 // The goods list of the storage or the hold, under message 1 and 2036;
-// emptyText (when not empty) says there is nothing to list.
+// emptyText (when not empty) says there is nothing to list, and is then
+// all the list prints.
 int pickGoods(Menu& menu, const std::vector<InventoryItem>& items, const std::string& emptyText = "")
 {
-  printMsg(msg::CHOOSE_ONE);
+  if(std::any_of(items.begin(), items.end(), isListedGoods))
+    printMsg(msg::CHOOSE_ONE);
   return pickStack(menu, storage::gDataStore, items, isListedGoods, emptyText);
 }
 

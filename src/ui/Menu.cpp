@@ -105,13 +105,6 @@ int pickFromList(Menu& menu, const std::vector<std::string>& entries, int lineEn
 
 
 
-void printMsg(int number)
-{
-  std::cout << getMsgText(number) << "\n";
-}
-
-
-
 void clearScreen(bool pauseFirst)
 {
   if(pauseFirst)

@@ -13,8 +13,6 @@
 //   yes/no         a question, a hint, one character read: Y or y is yes.
 // A token that is not a number counts as an answer outside the valid set.
 
-#include "data/MessageNumbers.h"
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,9 +54,6 @@ int chooseOption(Menu& menu, const std::vector<std::string>& options, const std:
 // The same led by "0) Cancel" (message 2036) and a blank line, prompt ">",
 // 0 to their count (0 for an answer off the menu), and a line end after.
 int chooseOptionOrCancel(Menu& menu, const std::vector<std::string>& options);
-
-// Prints message `number` (a msg:: name) on a line of its own.
-void printMsg(int number);
 
 // "Pause" (when pauseFirst), then "CLS".
 void clearScreen(bool pauseFirst);

@@ -16,3 +16,10 @@ std::string floatText(float value)
   text << std::fixed << std::setprecision(2) << value;
   return text.str();
 }
+
+
+
+std::string strengthText(float value, float maximum)
+{
+  return percentText(value, maximum) + "% (" + floatText(value) + " / " + floatText(maximum) + ")";
+}

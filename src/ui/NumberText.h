@@ -10,3 +10,6 @@
 std::string percentText(float value, float maximum);
 // A float with two decimals.
 std::string floatText(float value);
+// "75.00% (150.00 / 200.00)": the percentage above, then the value and the
+// maximum with two decimals.
+std::string strengthText(float value, float maximum);

@@ -8,9 +8,9 @@
 // so the stations grow with play.
 
 #include "data/DataStore.h"
-#include "world/Station.h"
 #include "ui/Menu.h"
 #include "world/Planet.h"
+#include "world/Station.h"
 
 #include <string>
 #include <vector>

@@ -1,14 +1,13 @@
 #include "autoplay/Goals.h"
 
 #include "autoplay/RewardTable.h"
-#include "autoplay/Strategy.h"
-#include "support/GameRun.h"
+#include "support/ShippedMessage.h"
 
-#include <regex>
 #include <sstream>
 
 namespace {
 using Test = std::function<bool(const Screen&)>;
+using Done = std::function<bool(const Screen&, const Evidence&)>;
 
 // The screen printed text (before or after a pause).
 Test printed(const std::string& text)
@@ -72,48 +71,55 @@ bool wonShipBattle(const Screen& screen)
   return table.afterShipBattle() && table.showsWin();
 }
 
-// The captain's bombs hit: "Autopilot has killed 4701.00 of Orison's
-// population." with more than nothing killed.
-bool bombHit(const Screen& screen)
-{
-  static const std::regex killed(std::string("(^|\n)") + CAPTAIN + " has killed ([0-9.]+) of [^\n]*'s population\\.");
-  for(auto found = std::sregex_iterator(screen.printed.begin(), screen.printed.end(), killed);
-      found != std::sregex_iterator(); ++found)
-    if(std::stod((*found)[2].str()) > 0)
-      return true;
-  return false;
-}
-
 // The evaluation list names at least one mission besides "0) Cancel".
 bool listsATakenMission(const Screen& screen)
 {
   return screen.shows("missions to evaluate") && screen.options.size() > 1;
 }
 
+// A goal shown done by a screen alone.
+Done seen(Test test)
+{
+  return [test](const Screen& screen, const Evidence&) { return test(screen); };
+}
+
+// A goal shown done by what the screens showed happened.
+Done shown(bool (Evidence::*happened)() const)
+{
+  return [happened](const Screen&, const Evidence& evidence) { return (evidence.*happened)(); };
+}
+
+Done eitherDone(Done first, Done second)
+{
+  return [first, second](const Screen& screen, const Evidence& evidence) {
+    return first(screen, evidence) || second(screen, evidence);
+  };
+}
+
 std::vector<GoalDef> makeGoals()
 {
   return {
-    {"hail a planet", true, offered("Hail the planet"), offered("Ask for Information")},
-    {goal::WIN_BATTLE, true, either(offered("Attack Targeted Ship"), offered("Attack Shield")), wonBattle},
-    {goal::WIN_SHIP_BATTLE, true, offered("Attack Targeted Ship"), wonShipBattle},
+    {"hail a planet", true, offered("Hail the planet"), seen(offered("Ask for Information"))},
+    {goal::WIN_BATTLE, true, either(offered("Attack Targeted Ship"), offered("Attack Shield")), seen(wonBattle)},
+    {goal::WIN_SHIP_BATTLE, true, offered("Attack Targeted Ship"), seen(wonShipBattle)},
     {goal::EARN, true, either(offered("Attack Targeted Ship"), offered("Station Emporium")),
-      either(either(earnedResource, printed("Sale of ")), either(message(2013), message(2015)))},
-    {"retreat from a battle", false, offered("Retreat"), printed("No rewards")},
-    {"bomb a planet", true, offered("Launch bombs"), bombHit},
-    {"trade at a station", true, offered("Station Emporium"), either(message(2007), printed("Sale of "))},
+      eitherDone(seen(either(earnedResource, either(message(2013), message(2015)))), shown(&Evidence::salePaid))},
+    {"retreat from a battle", false, offered("Retreat"), seen(printed("No rewards"))},
+    {"bomb a planet", true, offered("Launch bombs"), shown(&Evidence::populationFell)},
+    {"trade at a station", true, offered("Station Emporium"), shown(&Evidence::salePaid)},
     {"store goods at a station", true, offered("Move a non-ship item"),
-      printed("successfully transfered to the station")},
+      seen(printed("successfully transfered to the station"))},
     {"retrieve goods from storage", false, offered("Get an item from storage"),
-      printed("successfully transfered to your ship")},
-    {"buy a mining laser", false, both(printed("Mining Laser"), offered("Yes")), stored("Mining Laser")},
-    {"buy a clone", false, offered("Grade C Clone"), stored("Clone")},
-    {"mine an asteroid", true, offered("Mine targeted asteroid"), message(2031)},
-    {"take a mission", true, printed("currently available missions"), listsATakenMission},
+      seen(printed("successfully transfered to your ship"))},
+    {"buy a mining laser", false, both(printed("Mining Laser"), offered("Yes")), seen(stored("Mining Laser"))},
+    {"buy a clone", false, offered("Grade C Clone"), seen(stored("Clone"))},
+    {"mine an asteroid", true, offered("Mine targeted asteroid"), shown(&Evidence::oreStored)},
+    {"take a mission", true, printed("currently available missions"), seen(listsATakenMission)},
     {"turn in a mission", false, listsATakenMission,
-      either(either(message(2013), message(2015)), either(message(2014), message(2016)))},
-    {goal::INFO_SCREENS, true, offered("Leave Information Database"), never()},
-    {goal::SAVE, true, never(), never()},
-    {goal::CONTINUE, true, never(), never()},
+      seen(either(either(message(2013), message(2015)), either(message(2014), message(2016))))},
+    {goal::INFO_SCREENS, true, offered("Leave Information Database"), seen(never())},
+    {goal::SAVE, true, never(), seen(never())},
+    {goal::CONTINUE, true, never(), seen(never())},
   };
 }
 }
@@ -137,12 +143,13 @@ GoalTracker::GoalTracker()
 
 void GoalTracker::observe(const Screen& screen, int turn)
 {
+  evidence.read(screen);
   const std::vector<GoalDef>& goals = goalTable();
   for(std::size_t i = 0; i < goals.size(); ++i) {
     if(states[i].enabledAt < 0 && goals[i].enables(screen))
       states[i].enabledAt = turn;
     // A goal done shows it was possible, even when the offer went unseen.
-    if(!states[i].done && goals[i].completes(screen)) {
+    if(!states[i].done && goals[i].completes(screen, evidence)) {
       states[i].done = true;
       if(states[i].enabledAt < 0)
         states[i].enabledAt = turn;

@@ -4,7 +4,10 @@
 // done. A goal becomes possible when the screen that offers it has been
 // seen; a required goal that was possible early enough but never done fails
 // the session, so a screen that lands later brings its goal's check with it.
+// A goal the game only announces (mining, bombing, trading) is done when
+// later screens show that it happened (see Evidence).
 
+#include "autoplay/Evidence.h"
 #include "autoplay/Screen.h"
 
 #include <functional>
@@ -14,9 +17,10 @@
 struct GoalDef {
   const char* name;
   bool required;
-  // The screen that makes the goal possible, and the one that shows it done.
+  // The screen that makes the goal possible, and the one that shows it
+  // done (with what the screens so far have shown happened).
   std::function<bool(const Screen&)> enables;
-  std::function<bool(const Screen&)> completes;
+  std::function<bool(const Screen&, const Evidence&)> completes;
 };
 
 // Every goal of a session, in the order the player pursues them.
@@ -38,6 +42,10 @@ public:
 
   // Marks the goals this screen makes possible or shows done, at turn.
   void observe(const Screen& screen, int turn);
+  // A game begins, new or continued (see Evidence::startGame).
+  void startGame(bool isNew) { evidence.startGame(isNew); }
+  // Whether a claim waits for the information screens to confirm it.
+  bool wantsInformation() const { return evidence.wantsInformation(); }
   void enable(const std::string& name, int turn);
   void complete(const std::string& name);
 
@@ -61,4 +69,5 @@ private:
   int indexOf(const std::string& name) const;
 
   std::vector<State> states;
+  Evidence evidence;
 };

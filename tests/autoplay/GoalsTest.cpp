@@ -9,6 +9,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,8 +72,8 @@ TEST(AutoplayGoals, EachScreenMarksTheGoalsItShowsPossibleOrDone)
       {WIN, WIN_SHIP, EARN, "retreat from a battle"}, {}},
     {"the bombs offered", std::string(BOMBING), {"bomb a planet", "retreat from a battle"}, {}},
     {"the bombs' firing modes are no hit", std::string(BOMB_MENU), {}, {}},
-    {"a bomb that hit", "Autopilot has killed 47018460.00 of Orison's population.\n\nPress Enter to continue . . .\n"
-      + std::string(BOMBING), {"retreat from a battle"}, {"bomb a planet"}},
+    {"a bomb's kill announced is no bombing shown", "Autopilot has killed 47018460.00 of Orison's population.\n\n"
+      "Press Enter to continue . . .\n" + std::string(BOMBING), {"bomb a planet", "retreat from a battle"}, {}},
     {"a bomb that missed", "Autopilot has killed 0.00 of Orison's population.\n\nPress Enter to continue . . .\n"
       + std::string(BOMBING), {"bomb a planet", "retreat from a battle"}, {}},
     {"another pilot's bomb", "Kestrel has killed 900.00 of Orison's population.\n\n", {}, {}},
@@ -84,8 +85,8 @@ TEST(AutoplayGoals, EachScreenMarksTheGoalsItShowsPossibleOrDone)
       "Item Name:\t\t\t\tProspector Mining Laser I\nNumber of Items:\t\t\t1\n", {}, {"buy a mining laser"}},
     {"goods taken from storage", "Your selected item(s) were successfully transfered to your ship.\n", {},
       {"retrieve goods from storage"}},
-    {"an ore mined", shippedMessage(2031), {}, {"mine an asteroid"}},
-    {"a sale", "Sale of 2 Lithium for 40 Xarn\n", {}, {EARN, "trade at a station"}},
+    {"a mining cycle announced is no ore shown", shippedMessage(2031), {}, {}},
+    {"a sale announced is no payment shown", "Sale of 2 units of Ferrite for 40.00 Xarn completed.\n", {}, {}},
     {"a hail answered", "1) Ask for Information\n2) Leave\n> ", {}, {"hail a planet"}},
   };
   for(const Case& row : cases) {
@@ -93,6 +94,88 @@ TEST(AutoplayGoals, EachScreenMarksTheGoalsItShowsPossibleOrDone)
     std::set<std::string> possible;
     EXPECT_EQ(doneAfter(row.printed, possible), row.done);
     EXPECT_EQ(possible, row.possible);
+  }
+}
+
+
+
+
+// The captain's resources as the detailed player information lists them.
+std::string resources(int xarn)
+{
+  std::string text = "Player Resources:\nXarn:\t\t\t\t\t" + std::to_string(xarn) + "\n";
+  for(const char* name : {"Rubies", "Diamonds", "Draconic", "Lithium", "Platinum", "Uranium", "Plutonium",
+        "Nuclear Waste"})
+    text += std::string(name) + ":\t\t\t\t0\n";
+  return text;
+}
+
+// The assets screen with one stack of name in a station's storage.
+std::string assets(const std::string& name, int count)
+{
+  return "Player Assets and Location\nVega's Inventory:\nItem Name:\t\t\t\t" + name + "\nNumber of Items:\t\t\t"
+    + std::to_string(count) + "\n\nPress Enter to continue . . .\n";
+}
+
+std::string population(double people)
+{
+  return "Orison's Status\n\nOrison's Population: 100.00% (" + std::to_string(people) + " / 47020000.00)\n";
+}
+
+// A claim of the game (a mining cycle, a bomb's kill, a sale) makes its goal
+// done only when a later screen shows what it claims happened, against a
+// reading from before the claim.
+TEST(AutoplayGoals, AClaimIsDoneOnlyWhenALaterScreenShowsIt)
+{
+  const std::string ore = shippedOreNames().at(0);
+  const std::string mined = shippedMessage(2031);
+  const std::string stored = "Your selected item(s) were successfully transfered to the station.\n";
+  const std::string kill = "Autopilot has killed 1540.00 of Orison's population.\n";
+  const std::string offer = "You are selling 2 unit(s) of " + ore + ".\n\nYou will get:\nXarn: 40\n\n(Y/y)es|(N/n)o\n>";
+  const std::string sale = "Sale of 2 units of " + ore + " for 40.00 Xarn completed.\n";
+  const std::string purchase = "Resource Cost: \nXarn:\t\t\t100\nRubies:\t\t0\nDo you want to purchase this weapon?\n"
+    "1) Yes\n2) No\n>";
+  const std::string MINE = "mine an asteroid";
+  const std::string BOMB = "bomb a planet";
+  const std::string TRADE = "trade at a station";
+  struct Case {
+    const char* why;
+    bool newGame;
+    std::vector<std::string> screens;
+    std::set<std::string> done;
+  };
+  const Case cases[] = {
+    {"ore mined and stored, then in the assets", true, {mined, stored, assets(ore, 3)}, {MINE}},
+    {"ore mined, the assets without it", true, {mined, assets("Shield Booster", 1)}, {}},
+    {"the assets as they were before the mining", true, {assets(ore, 3), mined, assets(ore, 3)}, {}},
+    {"the assets grown with no mining", true, {assets(ore, 3), assets(ore, 5)}, {}},
+    {"a continued game's assets not read before the mining", false, {mined, assets(ore, 3)}, {}},
+    {"a continued game's assets read first", false, {assets(ore, 3), mined, assets(ore, 4)}, {MINE}},
+    {"a smaller population after the kill", true, {population(47020000), kill, population(47018460)}, {BOMB}},
+    {"the population unchanged after the kill", true, {population(47020000), kill, population(47020000)}, {}},
+    {"no population read before the kill", true, {kill, population(47018460)}, {}},
+    {"a smaller population after another pilot's kill", true,
+      {population(47020000), "Kestrel has killed 1540.00 of Orison's population.\n", population(47018460)}, {}},
+    {"the Xarn up by the price", true, {resources(200), offer, sale, resources(240)}, {TRADE, goal::EARN}},
+    {"the Xarn up by less than the price", true, {resources(200), offer, sale, resources(239)}, {}},
+    {"no Xarn read before the sale", true, {offer, sale, resources(240)}, {}},
+    {"the offer declined", true, {resources(200), offer, resources(240)}, {}},
+    {"a weapon bought and sold back: the Xarn up by the price less the cost", true,
+      {resources(200), purchase, shippedMessage(2007), offer, sale, resources(140)}, {TRADE, goal::EARN}},
+    {"a weapon bought and sold back, the sale unpaid", true,
+      {resources(200), purchase, shippedMessage(2007), offer, sale, resources(100)}, {}},
+  };
+  for(const Case& row : cases) {
+    SCOPED_TRACE(row.why);
+    GoalTracker goals;
+    goals.startGame(row.newGame);
+    for(const std::string& printed : row.screens)
+      goals.observe(parseScreen(printed), 1);
+    std::set<std::string> done;
+    for(const std::string& claimed : {MINE, BOMB, TRADE, std::string(goal::EARN)})
+      if(goals.isDone(claimed))
+        done.insert(claimed);
+    EXPECT_EQ(done, row.done);
   }
 }
 

@@ -9,13 +9,14 @@
 #include "autoplay/RewardTable.h"
 #include "autoplay/ShipCondition.h"
 #include "autoplay/Strategy.h"
-#include "support/GameRun.h"
+#include "support/ShippedMessage.h"
 
 #include <algorithm>
 #include <chrono>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 
@@ -31,8 +32,14 @@ constexpr int STUCK_ANSWERS = 1000;
 // The same screen, word for word, this many times in a row is a loop.
 constexpr int SAME_SCREEN_LIMIT = 50;
 
-// What the session is doing at the game menu besides playing.
-enum class Step { ReadInfo, Save, Quit };
+// What the session is doing at the game menu besides playing: reading every
+// information section (before a save), only those that confirm a claim (the
+// resources and the assets), saving, quitting.
+enum class Step { ReadInfo, ReadEvidence, Save, Quit };
+
+// The information sections that show the captain's resources and the
+// assets in storage.
+const int EVIDENCE_SECTIONS[] = {3, 8};
 
 // The first line where two texts differ, for a report.
 std::string firstDifference(const std::string& before, const std::string& after)
@@ -93,7 +100,9 @@ private:
   bool comparePending = false;         // compare once back in a continued game
   bool saving = false;                 // the last game-menu pick was the save
   bool capturing = false;              // reading every information section
-  int section = 0;                     // the next section to read
+  bool checking = false;               // reading the evidence sections
+  int section = 0;                     // the next section to read (an index while checking)
+  int checkedAtTurn = -1;              // the turn the evidence sections were last read
   std::string capture;                 // the sections read this time
   std::string infoBeforeSave;          // as read before the last save
   std::string dumpAtSave;              // the save file after the last save
@@ -137,6 +146,7 @@ bool Session::playRun()
   continued = false;
   quitting = false;
   capturing = false;
+  checking = false;
   staying = 0;
   condition.reset();
   resources = ResourceLedger();
@@ -194,12 +204,14 @@ std::string Session::answerFor(const Screen& screen, const ScreenKind* kind)
     if(continueNext) {
       continueNext = false;
       continued = true;
+      goals.startGame(false);
       return std::to_string(screen.optionNumber("Continue Game"));
     }
     if(continued && comparePending)
       fault("\"2) Continue Game\" did not load the game just saved");
     continued = false;
     comparePending = false;
+    goals.startGame(true);
     return std::to_string(screen.optionNumber("New Game"));
   }
   if(kind && std::string(kind->name) == "information")
@@ -229,6 +241,10 @@ std::string Session::atGameMenu(const Screen& screen, const ScreenKind* kind)
   }
   if(plan.empty() && (result.turns >= config.turns || timeIsUp()))
     plan = {Step::Quit};
+  // A claim the information screens confirm is read at once, but not at
+  // every turn when they show nothing new.
+  if(plan.empty() && goals.wantsInformation() && checkedAtTurn + 1 < result.turns)
+    plan = {Step::ReadEvidence};
   if(!plan.empty()) {
     Step step = plan.front();
     plan.pop_front();
@@ -237,6 +253,11 @@ std::string Session::atGameMenu(const Screen& screen, const ScreenKind* kind)
       capturing = true;
       section = 1;
       capture.clear();
+      return std::to_string(screen.optionNumber("Ship Status"));
+    case Step::ReadEvidence:
+      checking = true;
+      section = 0;
+      checkedAtTurn = result.turns;
       return std::to_string(screen.optionNumber("Ship Status"));
     case Step::Save:
       saving = true;
@@ -254,6 +275,12 @@ std::string Session::atGameMenu(const Screen& screen, const ScreenKind* kind)
 
 std::string Session::atInformation(const Screen& screen, const ScreenKind* kind)
 {
+  if(checking) {
+    if(section < static_cast<int>(std::size(EVIDENCE_SECTIONS)))
+      return std::to_string(EVIDENCE_SECTIONS[section++]);
+    checking = false;
+    return std::to_string(screen.optionNumber("Leave Information Database"));
+  }
   if(!capturing)
     return strategy.answer(screen, kind, goals, staying, {});
   capture += screen.printed;

@@ -1,5 +1,7 @@
 #include "autoplay/Strategy.h"
 
+#include "support/ShippedMessage.h"
+
 #include <algorithm>
 #include <regex>
 
@@ -21,6 +23,15 @@ const char CLONE[] = "buy a clone";
 const char DAMAGED[] = "ship damaged";
 const char FETCH_TO_STORE[] = "goods to store in this station's storage";
 const char HOLD_TO_STORE[] = "goods to store in the hold";
+// While bombing: the planet's population not read since the captain's last
+// kill (or since the battle began), so a bomb's effect can be seen; and
+// ore mined and still in the hold, to be stored where the assets screen
+// shows it.
+const char POPULATION_UNREAD[] = "the planet's population to read";
+// A weapon bought waits in this station's storage and no sale has been
+// shown: something to sell, back at the station menu.
+const char SELL_STORED[] = "goods in storage to sell";
+const char ORE_TO_STORE[] = "mined ore to store";
 
 // How much more a captain whose hull is being hit wants to retreat.
 constexpr double DANGER_RETREAT = 40;
@@ -29,6 +40,8 @@ constexpr double DANGER_RETREAT = 40;
 constexpr int STORING_PATIENCE = 150;
 // How much less he cancels while goods to store are on his way.
 constexpr double STORING_CANCEL = 0.1;
+// How much more he picks the mined ore from a list of goods.
+constexpr double ORE_PICK = 20;
 
 // Words of the options that leave a screen.
 // A retreat is not among them: the captain retreats when his hull is low.
@@ -43,7 +56,8 @@ std::vector<ScreenKind> makeKinds()
       {"Show planets", 4, MINE}, {"Show stations", 4, TRADE}, {"Show stations", 4, STORE},
       {"Show stations", 4, RETRIEVE}, {"Show stations", 4, TAKE}, {"Show stations", 4, TURN_IN},
       {"Ship Status", 6, goal::INFO_SCREENS},
-      {"Show stations", 12, DAMAGED}, {"Seach for ships", 0.1, DAMAGED}, {"Show planets", 0.3, DAMAGED}}},
+      {"Show stations", 12, DAMAGED}, {"Seach for ships", 0.1, DAMAGED}, {"Show planets", 0.3, DAMAGED},
+      {"Show stations", 12, ORE_TO_STORE}}},
     {"main menu", "2) Continue Game", {}},
     // The sturdier frigates win more of the early battles.
     {"starting ship", "Choose your starting ship", {{"Morgul", 3}, {"Incurses", 2}}},
@@ -56,7 +70,8 @@ std::vector<ScreenKind> makeKinds()
     {"fire mode", "1) Fire all weapons", {{"Fire all weapons", 4}}},
     {"shield battle", "1) Attack Shield", {{"Attack Shield", 10}, {"Retreat", 0.2}}},
     {"defense battle", "1) Attack Targeted Defense", {{"Attack Targeted Defense", 10}, {"Retreat", 0.2}}},
-    {"bombing", "2) Launch bombs", {{"Launch bombs", 10}, {"Retreat", 0.1}}},
+    {"bombing", "2) Launch bombs", {{"Launch bombs", 10}, {"Retreat", 0.1},
+      {"Planetary Information", 30, POPULATION_UNREAD}}},
     {"bomb mode", "1) Fire all bombs", {{"Fire all bombs", 4}}},
     {"vessel pick", "target this vessle", {}, 0.7},
     // A bought ship comes without weapons, and no station fits them.
@@ -85,18 +100,24 @@ std::vector<ScreenKind> makeKinds()
       {"Get an item from storage", 8, RETRIEVE}, {"Bounty Office", 5, TAKE}, {"Earth Alliance", 5, TAKE},
       {"Bounty Office", 5, TURN_IN}, {"Earth Alliance", 5, TURN_IN}, {"Repair Docks", 12, DAMAGED},
       {"E-Med Facility", 3, CLONE}, {"Get an item from storage", 20, FETCH_TO_STORE},
-      {"Store an item", 20, HOLD_TO_STORE}, {"Depart", 0.2, FETCH_TO_STORE}, {"Depart", 0.2, HOLD_TO_STORE}}},
+      {"Store an item", 20, HOLD_TO_STORE}, {"Depart", 0.2, FETCH_TO_STORE}, {"Depart", 0.2, HOLD_TO_STORE},
+      {"Store an item", 20, ORE_TO_STORE}, {"Depart", 0.2, ORE_TO_STORE}, {"Station Emporium", 10, SELL_STORED}}},
     {"clone facility", "Return to station menu", {{"Grade C Clone", 4, CLONE}}},
-    {"class tier", "9) Back to station menu", {{"Frigate", 3}, {"Destroyer", 8, LASER}}},
-    {"market section", "3) Modules", {{"Weapons", 2}, {"Weapons", 8, LASER}}},
-    {"weapon kind", "Back to market menu", {{"Lasers", 2}, {"Lasers", 8, LASER}}},
+    {"class tier", "9) Back to station menu", {{"Frigate", 3}, {"Destroyer", 8, LASER},
+      {"Back to station menu", 20, SELL_STORED}}},
+    {"market section", "3) Modules", {{"Weapons", 2}, {"Weapons", 8, LASER}, {"Back to station menu", 20, SELL_STORED}}},
+    {"weapon kind", "Back to market menu", {{"Lasers", 2}, {"Lasers", 8, LASER}, {"Back to market menu", 20, SELL_STORED}}},
     {"purchase question", "Do you want to purchase", {{"Yes", 2}}},
-    {"buy or sell", "2) Sell", {{"Sell", 3, TRADE}, {"Buy", 3, LASER}, {"Buy", 3, STORE}}},
+    {"buy or sell", "2) Sell", {{"Sell", 3, TRADE}, {"Buy", 3, LASER}, {"Buy", 3, STORE}, {"Sell", 20, SELL_STORED},
+      {"Buy", 0.1, SELL_STORED}}},
     {"what to sell", "1) Weapons, equipment, or resources", {{"Weapons, equipment, or resources", 3},
-      {"Weapons, equipment, or resources", 20, FETCH_TO_STORE}}},
+      {"Weapons, equipment, or resources", 20, FETCH_TO_STORE}, {"Weapons, equipment, or resources", 10, SELL_STORED}}},
+    // A purchase waits in the station's storage: something there to sell.
+    {"sale location", "Where is the item you want to sell?", {{"Station", 3, TRADE}, {"Station", 10, SELL_STORED}}},
     {"transfer kind", "2) Move a non-ship item", {{"Move a non-ship item", 3}}},
     {"item location", "1) Stored item is on station", {
-      {"in your cargohold", 3, STORE}, {"in your cargohold", 10, HOLD_TO_STORE}}},
+      {"in your cargohold", 3, STORE}, {"in your cargohold", 10, HOLD_TO_STORE},
+      {"in your cargohold", 10, ORE_TO_STORE}}},
     {"repair docks", "Access weapon spread system", {{"Repair", 3}, {"Repair Both", 10, DAMAGED}}},
     {"catalogue", "Please choose one of the following:", {{"Mining Laser", 20, LASER}}},
     {"bounty office", "Undertake a new bounty", {
@@ -129,7 +150,7 @@ const ScreenKind* recognise(const Screen& screen)
 
 
 Strategy::Strategy(unsigned seed)
-  : random(seed)
+  : random(seed), oreNames(shippedOreNames()), minedText(shippedMessage(2031))
 {
 }
 
@@ -146,8 +167,10 @@ std::string Strategy::answer(const Screen& screen, const ScreenKind* kind, const
   int staying, const std::vector<std::string>& avoid)
 {
   // Every outing from the game menu starts without a fight.
-  if(staying == 0)
+  if(staying == 0) {
     answersSinceHarm = 0;
+    populationUnread = true;
+  }
   remember(screen);
   if(screen.prompt == Prompt::Text)
     return CAPTAIN;
@@ -191,8 +214,13 @@ double Strategy::weightOf(const Option& option, const ScreenKind* kind, const Go
         damping *= preference.weight;
     }
   double weight = favour * damping;
-  if(option.text == "Cancel" && (applies(FETCH_TO_STORE, goals, staying) || applies(HOLD_TO_STORE, goals, staying)))
+  const bool storingOre = applies(ORE_TO_STORE, goals, staying);
+  if(option.text == "Cancel" && (applies(FETCH_TO_STORE, goals, staying) || applies(HOLD_TO_STORE, goals, staying)
+        || storingOre || applies(SELL_STORED, goals, staying)))
     weight *= STORING_CANCEL;
+  // The mined stack, wherever a list of goods names it.
+  if(storingOre && std::find(oreNames.begin(), oreNames.end(), option.text) != oreNames.end())
+    weight *= ORE_PICK;
   for(const char* word : LEAVING_WORDS)
     if(option.text.find(word) != std::string::npos)
       weight *= 1 + staying / 20.0;
@@ -220,6 +248,12 @@ bool Strategy::applies(const char* goal, const GoalTracker& goals, int staying) 
     return storing && storedHere && !holdLoaded;
   if(goal == HOLD_TO_STORE)
     return storing && holdLoaded;
+  if(goal == SELL_STORED)
+    return sellableHere && !goals.isDone(TRADE);
+  if(goal == POPULATION_UNREAD)
+    return populationUnread && !goals.isDone(BOMB);
+  if(goal == ORE_TO_STORE)
+    return oreInHold && !goals.isDone(MINE) && staying < STORING_PATIENCE;
   return !goals.isDone(goal);
 }
 
@@ -246,7 +280,25 @@ void Strategy::remember(const Screen& screen)
     if(text.find(nothingToFetch) != std::string::npos)
       storedHere = false;
   if(text.find("Either no items found") != std::string::npos && lastPick.find("in your cargohold") != std::string::npos)
-    holdLoaded = false;
+    holdLoaded = oreInHold = false;
+  if(!minedText.empty() && text.find(minedText) != std::string::npos)
+    oreInHold = true;
+  // A weapon bought can be sold back where it is stored.
+  if(text.find("Do you want to purchase") != std::string::npos)
+    askedForWeapon = text.find("Do you want to purchase this weapon?") != std::string::npos;
+  if(text.find("awaits you in this station's storage") != std::string::npos && askedForWeapon)
+    sellableHere = true;
+  for(const char* nothingToSell : {"There are no items to sell in your station inventory", "Undocking from", "Sale of "})
+    if(text.find(nothingToSell) != std::string::npos)
+      sellableHere = false;
+  if(text.find("successfully transfered to the station") != std::string::npos)
+    oreInHold = false;
+  // "Orison's Population: 99.98% (...)" read; a kill makes it old.
+  if(text.find("'s Population: ") != std::string::npos)
+    populationUnread = false;
+  static const std::regex killed(std::string("(^|\n)") + CAPTAIN + " has killed [0-9]*[1-9]");
+  if(std::regex_search(text, killed))
+    populationUnread = true;
 
   // "Sir, we have 11 Kilometers left to move ..." on the move screens.
   static const std::regex left("we have ([0-9]+) Kilometers left");

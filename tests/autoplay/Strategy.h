@@ -7,7 +7,9 @@
 // it knows, is still played at random. A captain whose hull is being hit
 // prefers to retreat, and one whose ship is damaged looks for repairs. One
 // who has goods to store takes a purchase from the storage into his hold and
-// stores it. The longer the player stays away from the game menu, the more
+// stores it. So that the screens show what his goals did, he stores the ore
+// he mined (the assets screen lists it), reads the planet's information
+// between bombs, and sells back a weapon he bought while no sale is shown. The longer the player stays away from the game menu, the more
 // it prefers the options that leave.
 
 #include "autoplay/Goals.h"
@@ -64,6 +66,8 @@ private:
   void remember(const Screen& screen);
 
   std::mt19937 random;
+  std::vector<std::string> oreNames;  // the names a mined stack goes by
+  std::string minedText;              // the game's "mining cycle complete"
   bool inDanger = false;
   bool isDamaged = false;
   int kilometersLeft = 0;  // what the last move screen said the engines have left
@@ -71,4 +75,8 @@ private:
   bool holdLoaded = false; // goods were taken into the hold
   std::string lastPick;    // the text of the option last picked
   int answersSinceHarm = 0; // screens since the captain last did harm in a fight
+  bool populationUnread = true; // no population read since the last kill on this outing
+  bool oreInHold = false;   // mined ore not yet stored at a station
+  bool askedForWeapon = false; // the last purchase question was for a weapon
+  bool sellableHere = false;   // a weapon bought waits in this station's storage
 };

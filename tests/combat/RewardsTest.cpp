@@ -110,6 +110,59 @@ TEST_F(Rewards, TwoDestroyedShipsAddUpInOneTableAndTheTotalsAreClearedAfter)
 
 
 
+// The number in "(+N)" of the table's line for label, or -1 without one.
+long long addedInTable(const std::string& table, const std::string& label)
+{
+  const std::size_t line = table.find("\n" + label);
+  if(line == std::string::npos)
+    return -1;
+  const std::size_t plus = table.find("(+", line);
+  return std::stoll(table.substr(plus + 2));
+}
+
+
+
+// A Battle Cruiser at the top loot roll hands over all three loot bases
+// besides the costs of its row: every one of the nine counters is paid what
+// its line of the table adds.
+TEST_F(Rewards, EveryResourceTheTableAddsIsPaidIntoItsCounter)
+{
+  gOpponent = shipOf("Battle Cruiser", 1, 0, "Destroyed");
+  const std::int32_t before = 7;
+  for(std::int32_t* counter : {&gPlayer.Xarn, &gPlayer.Rubies, &gPlayer.Diamonds, &gPlayer.Draconic,
+        &gPlayer.Lithium, &gPlayer.Platinum, &gPlayer.Uranium, &gPlayer.Plutonium, &gPlayer.Nuclear_Waste})
+    *counter = before;
+  ConsoleCapture console;
+  // Loot roll 150; Platinum 2 % 3 + 1, Lithium 190 % 191 + 490, Nuclear Waste
+  // 41 % 42 + 34, CEXP 0 + 470; then ten share rolls of the whole.
+  ScriptedRandom dice{149, 2, 190, 41, 0};
+  addZeroDraws(dice, 10);
+  awardShipBattleRewards();
+
+  struct Line {
+    const char* label;
+    std::int32_t Player::*counter;
+    long long added;
+  };
+  const Line lines[] = {
+    {"Xarn: ", &Player::Xarn, 100}, {"Rubies: ", &Player::Rubies, 200}, {"Diamonds: ", &Player::Diamonds, 300},
+    {"Draconic: ", &Player::Draconic, 400}, {"Lithium: ", &Player::Lithium, 680},
+    {"Platinum: ", &Player::Platinum, 3}, {"Uranium: ", &Player::Uranium, 500},
+    {"Plutonium: ", &Player::Plutonium, 600}, {"Nuclear Waste: ", &Player::Nuclear_Waste, 75},
+  };
+  const std::string table = console.output();
+  for(const Line& line : lines) {
+    SCOPED_TRACE(line.label);
+    EXPECT_EQ(addedInTable(table, line.label), line.added);
+    EXPECT_EQ(gPlayer.*line.counter, before + line.added);
+  }
+  EXPECT_EQ(addedInTable(table, "Combat EXP: "), 470);
+  EXPECT_EQ(gPlayer.CEXP, 470);
+  EXPECT_EQ(gPlayer.BCKills, 1);
+}
+
+
+
 // Bounty missions could never be completed: nothing counted the ships the
 // captain destroyed. Each destroyed ship now counts while he hunts bounties;
 // a surrendered one is not a kill.

@@ -5,6 +5,7 @@
 #include "pilots/Opponent.h"
 #include "pilots/Player.h"
 #include "world/Planet.h"
+#include "world/PlanetInformation.h"
 #include "platform/Console.h"
 
 #include "support/ConsoleCapture.h"

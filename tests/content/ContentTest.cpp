@@ -4,10 +4,12 @@
 // Each case is a query that returns the offending rows; none may return any.
 
 #include "combat/DamageTypes.h"
+#include "ships/ShipClass.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,20 +26,20 @@ struct ContentCase {
 
 
 
-// The seven class texts that the market tiers, loot and kill counts compare.
-const std::string shipClasses =
-  "('Frigate', 'Destroyer', 'Cruiser', 'Battle Cruiser', 'Battleship', 'Mothership', 'Titan')";
-
-// The damage types the game knows, as an SQL list: "('null', 'piercing1', ...)".
-std::string damageTypeList()
+// The names of the rows of one of the game's tables, as an SQL list: "('null', 'piercing1', ...)".
+template<class Row, std::size_t N>
+std::string nameList(std::span<const Row, N> rows)
 {
   std::string list;
-  for(const DamageType& type : allDamageTypes())
-    list += (list.empty() ? "('" : ", '") + std::string(type.name) + "'";
+  for(const Row& row : rows)
+    list += (list.empty() ? "('" : ", '") + std::string(row.name) + "'";
   return list + ")";
 }
 
-const std::string damageTypes = damageTypeList();
+// The class texts that the market tiers, loot and kill counts compare.
+const std::string shipClasses = nameList(allShipClasses());
+// The damage types the game knows.
+const std::string damageTypes = nameList(allDamageTypes());
 
 // The class tier of a Ship_Data row, 1 (Frigate) to 7 (Titan).
 const std::string shipTier =

@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/ReferenceBatch.h"
+#include "platform/FileIdentity.h"
 #include "saves/SaveGather.h"
 #include "saves/SaveLoader.h"
 #include "saves/SaveWriter.h"
@@ -11,9 +12,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <thread>
 
 namespace {
 
@@ -51,6 +55,38 @@ ReadResult readThrough(const std::function<void(DataStore&, int, const char*)>& 
   result.message = store.getLoadedMsgText();
   result.log = dir.read("KD_Log.txt");
   return result;
+}
+
+// The file's change counter, which SQLite reads to tell whether the pages it
+// holds are still the file's.
+std::string changeCounter(const fs::path& file)
+{
+  std::ifstream in(file, std::ios::binary);
+  std::string header(28, '\0');
+  in.read(header.data(), static_cast<std::streamsize>(header.size()));
+  return header.substr(24, 4);
+}
+
+// Writes the bytes of from over the file's own, in place: the same inode,
+// and with a copy of the same size, the same size; only the times change,
+// as a copy program that rewrites an open file leaves it.
+void overwriteInPlace(const fs::path& from, const fs::path& to)
+{
+  std::ifstream in(from, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(bytes.size(), fs::file_size(to)) << "a copy of the same size";
+  EXPECT_EQ(changeCounter(from), changeCounter(to)) << "and the same change counter";
+  FileIdentity before;
+  EXPECT_TRUE(readFileIdentity(to.c_str(), before));
+  // The clock the file times come from ticks in steps of a few milliseconds.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::fstream file(to, std::ios::in | std::ios::out | std::ios::binary);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  FileIdentity after;
+  EXPECT_TRUE(readFileIdentity(to.c_str(), after));
+  EXPECT_EQ(after.inode, before.inode);
+  EXPECT_EQ(after.size, before.size);
 }
 
 TEST(ReferenceReads, TheKeptConnectionReadsTheFileAsAFreshOpenWould)
@@ -95,6 +131,28 @@ TEST(ReferenceReads, TheKeptConnectionReadsTheFileAsAFreshOpenWould)
     {"put back again", [] { copyReference(REFERENCE); }, firstShip},
     {"truncated to its first page", [] { fs::resize_file(REFERENCE, 4096); }, ""},
     {"truncated to nothing", [] { fs::resize_file(REFERENCE, 0); }, ""},
+    {"replaced by a copy with a one-row update",
+      [] {
+        copyReference("first.sqlite", "UPDATE Ship_Data SET Name = 'Refit A' WHERE ID = 1;");
+        fs::copy_file("first.sqlite", "other.sqlite");
+        fs::rename("other.sqlite", REFERENCE);
+      },
+      "Refit A"},
+    // Both copies are one update past the same file: the same size and the
+    // same change counter, so only the file's times tell them apart.
+    {"overwritten in place by a copy with another one-row update",
+      [] {
+        copyReference("second.sqlite", "UPDATE Ship_Data SET Name = 'Refit B' WHERE ID = 1;");
+        overwriteInPlace("second.sqlite", REFERENCE);
+      },
+      "Refit B"},
+    {"overwritten in place again, its modification time put back: only the change time moves",
+      [] {
+        const fs::file_time_type modified = fs::last_write_time(REFERENCE);
+        overwriteInPlace("first.sqlite", REFERENCE);
+        fs::last_write_time(REFERENCE, modified);
+      },
+      "Refit A"},
   };
 
   Database openPerRead;
@@ -262,7 +320,6 @@ TEST(ReferenceReads, EveryRunOfReadsEndsItsBatch)
       [&game] {
         game.player.name = "Tester";
         game.player.loadFromShipData(1);
-        game.player.buildHardpoints();
         ASSERT_TRUE(writeSaveRows(gatherSaveRows(game.player, game.world)));
         LoadedGame loaded;
         EXPECT_TRUE(loadSaveInto(loaded));

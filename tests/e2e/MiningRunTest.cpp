@@ -65,7 +65,8 @@ TEST(MiningRun, TwoCyclesMoveOreFromTheWorldsAsteroidIntoTheSavedHold)
   ASSERT_EQ(saved.exitCode, 0);
   ASSERT_TRUE(fs::exists(crafted));
   // A second laser bank holding the first mining laser (10 units a 5-second cycle).
-  execSql(crafted, "INSERT INTO PShip_WHPVect VALUES (1, 7, 'laser');");
+  execSql(crafted, "INSERT INTO PShip_WHPVect VALUES (1, 7, 'laser'); "
+    "UPDATE PShip_Data SET LB = LB + 1, ULB = ULB + 1, WHP = WHP + 1 WHERE rowid = (SELECT MIN(rowid) FROM PShip_Data);");
   const std::string oreBefore = queryText(crafted, BELT_ORE_TOTAL);
 
   std::string holdOre;

@@ -4,6 +4,7 @@
 
 #include "saves/SaveFixture.h"
 #include "saves/SaveGather.h"
+#include "saves/SaveTables.h"
 #include "saves/SaveWriter.h"
 
 #include "support/ConsoleCapture.h"
@@ -89,12 +90,27 @@ std::function<void(const fs::path&)> damaged(const std::string& sql)
   };
 }
 
-// Each file gives the notice of what made it unfit (when one is named), and
-// the main menu again with the file as it was. Damaged saves used to load:
-// a planet ID that is not its position + 1 crashed the trip there and made
-// the next save put rows on other planets; a flag other than 0 or 1, or
-// none for a table with rows, dropped the table from the next save; a huge
-// number overflowed the game's arithmetic.
+// The name of the table whose failure notice is `notice` ("" for none).
+std::string tableOfNotice(const std::string& notice)
+{
+  std::string name;
+  SaveRows none;
+  forEachTable(none, [&](const auto& table, const auto&) {
+    if(table.failureText == notice)
+      name = table.name;
+  });
+  return name;
+}
+
+// Each file gives the notice of what made it unfit (when one is named) with
+// one problem report naming the table and the check, and the main menu
+// again with the file as it was. Damaged saves used to load: a planet ID that is not its
+// position + 1 crashed the trip there and made the next save put rows on
+// other planets; a flag other than 0 or 1, or none for a table with rows,
+// dropped the table from the next save; a huge number overflowed the game's
+// arithmetic; a NULL number loaded as 0; one parked ship named twice became
+// two ships; hardpoint rows beyond the ship's counts gave it weapons it has
+// no room for. A refused range, ID or flag check wrote nothing to the log.
 TEST(SaveGameRun, AFileUnfitToContinueFromLeadsBackToTheMainMenu)
 {
   struct Case { const char* why; std::function<void(const fs::path&)> prepare; const char* notice = nullptr; };
@@ -140,6 +156,22 @@ TEST(SaveGameRun, AFileUnfitToContinueFromLeadsBackToTheMainMenu)
       "loading planet data"},
     {"an asteroid far out", damaged("Update GPB_Roids Set XPos = -2000000000"), "loading planet asteroid data"},
     {"a text for a number", damaged("Update Planetary_Defenses Set PDID = 'many'"), "loading planet defense data"},
+    {"no Xarn and no experience", damaged("Update Player_Data Set Xarn = NULL, CEXP = NULL"), "loading player data"},
+    {"a ship without shield points", damaged("Update PShip_Data Set SPoints = NULL"), "loading player ship data"},
+    {"a carried ship named twice", damaged("Insert Into PShip_Inv Select TID + 100, SID, IID, IType, IAmount, ISG2 "
+      "From PShip_Inv Where IType = 'Ship'"), "loading player ship cargo data"},
+    {"a parked ship named twice", damaged("Insert Into Player_Station_Inv Select TID + 100, SID, IID, "
+      "Number_Of_Items, Type, Unit_Space From Player_Station_Inv Where Type = 'Ship'"),
+      "loading station inventory data"},
+    {"a parked ship also in the hold", damaged("Insert Into PShip_Inv Select 100, SID, (Select IID From "
+      "Player_Station_Inv Where Type = 'Ship'), 'Ship', 1, 0 From PShip_Inv Limit 1"),
+      "loading station inventory data"},
+    {"four lasers on three banks", damaged("Insert Into PShip_WHPVect Values (3, 999999, 'laser')"),
+      "loading player ship weapon hardpoint data"},
+    {"a bomb on a ship without bomb holds", damaged("Insert Into PShip_WHPVect Values (0, 999999, 'bomb')"),
+      "loading player ship weapon hardpoint data"},
+    {"a wingman's laser beyond his bank", damaged("Insert Into PWShip_WHPVect Values (1, 999999, 'laser', 1)"),
+      "loading wingmen weapon hardpoints"},
   };
   for(const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -158,11 +190,14 @@ TEST(SaveGameRun, AFileUnfitToContinueFromLeadsBackToTheMainMenu)
     bool unreadable = run.output.find(shippedMessage(2018)) != std::string::npos;
     bool notLoaded = run.output.find("Loading did not complete successfully.") != std::string::npos;
     EXPECT_TRUE(unreadable != notLoaded) << run.output;
+    EXPECT_GE(countReports(run.log), 1) << "the log tells more, as the notices say";
     if(c.notice) {
+      EXPECT_EQ(occurrences(run.log, "Bug Description: " + tableOfNotice(c.notice) + ": "), 1) << run.log;
       const std::size_t at = run.output.find(std::string("A problem occured while ") + c.notice + ".");
-      ASSERT_NE(at, std::string::npos) << run.output;
-      EXPECT_EQ(run.output.find("\nLoading ", at), run.output.find("\nLoading did not complete", at))
-        << "nothing more is loaded, so the notice stays right above the outcome";
+      EXPECT_NE(at, std::string::npos) << run.output;
+      if(at != std::string::npos)
+        EXPECT_EQ(run.output.find("\nLoading ", at), run.output.find("\nLoading did not complete", at))
+          << "nothing more is loaded, so the notice stays right above the outcome";
     }
     EXPECT_EQ(occurrences(run.output, BANNER), 2) << "the main menu again";
     EXPECT_EQ(run.output.find(GAME_MENU), std::string::npos) << "never a game on a partial state";

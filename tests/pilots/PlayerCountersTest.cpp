@@ -1,7 +1,6 @@
 #include "pilots/Player.h"
 #include "pilots/PlayerCounters.h"
 
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -55,8 +54,13 @@ protected:
 
 
 
-TEST_F(PlayerCounters, EachModifierFollowsTheOperationWordOnItsOwnCounter)
+// Every counter modifier, on its own counter only: the operation word, and the
+// 32-bit limits where big rewards on a counter near its limit used to wrap
+// round to a large negative number.
+TEST_F(PlayerCounters, EachModifierFollowsTheOperationWordOnItsOwnCounterAndStopsAtTheLimits)
 {
+  constexpr std::int32_t maxInt = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t minInt = std::numeric_limits<std::int32_t>::min();
   struct Case {
     std::int32_t start;
     int amount;
@@ -72,6 +76,11 @@ TEST_F(PlayerCounters, EachModifierFollowsTheOperationWordOnItsOwnCounter)
     {200, 50, "Add", 200, "the word is compared case-sensitively"},
     {200, 50, "", 200, "an empty word changes nothing"},
     {200, 50, "take", 200, "any other word changes nothing"},
+    {maxInt - 10, 10, "add", maxInt, "reaching the limit exactly"},
+    {maxInt - 10, 11, "add", maxInt, "one past the top stops at the top"},
+    {maxInt, maxInt, "add", maxInt, "the largest sum"},
+    {minInt + 10, 11, "sub", minInt, "one past the bottom stops at the bottom"},
+    {0, minInt, "sub", maxInt, "taking away the lowest amount from 0"},
   };
   for(const Counter& counter : counters)
     for(const Case& c : cases) {
@@ -86,32 +95,9 @@ TEST_F(PlayerCounters, EachModifierFollowsTheOperationWordOnItsOwnCounter)
 
 
 
-// Big rewards on a counter near its limit used to wrap round to a large
-// negative number; the counter now stops at the limit.
-TEST_F(PlayerCounters, StopAtThe32BitLimitsInsteadOfWrapping)
+TEST_F(PlayerCounters, CexpStopsAtTheTopInsteadOfWrapping)
 {
   constexpr std::int32_t maxInt = std::numeric_limits<std::int32_t>::max();
-  constexpr std::int32_t minInt = std::numeric_limits<std::int32_t>::min();
-  struct Case {
-    std::int32_t start;
-    int amount;
-    std::string op;
-    std::int32_t expected;
-    const char* why;
-  };
-  const Case cases[] = {
-    {maxInt - 10, 10, "add", maxInt, "reaching the limit exactly"},
-    {maxInt - 10, 11, "add", maxInt, "one past the top stops at the top"},
-    {maxInt, maxInt, "add", maxInt, "the largest sum"},
-    {minInt + 10, 11, "sub", minInt, "one past the bottom stops at the bottom"},
-    {0, minInt, "sub", maxInt, "taking away the lowest amount from 0"},
-  };
-  for(const Case& c : cases) {
-    SCOPED_TRACE(c.why);
-    gPlayer.Xarn = c.start;
-    changeXarn(c.amount, c.op);
-    EXPECT_EQ(gPlayer.Xarn, c.expected);
-  }
   gPlayer.CEXP = maxInt - 1;
   gPlayer.CEXPTNL = maxInt;
   changeCexp(5, "add");

@@ -153,16 +153,30 @@ TEST_F(SaveFailure, TheCommandSaysTheSaveFailedAndTheLogSaysWhy)
 
 // The code names the kind of step that failed: 2 an INSERT that does not
 // prepare (it used to be logged as 3), 3 any other statement (a step that
-// failed used to be logged as 4, a code the log does not have).
+// failed used to be logged as 4, a code the log does not have), 7 a table
+// whose columns are not a saved game's. The writer inserted by column name
+// into whatever table the file had, while the loader demands the columns in
+// their order: a table with a column added or its columns reordered took
+// the save, which was reported as done and never loaded again. A refused
+// save leaves every byte of the file as it was.
 TEST_F(SaveFailure, EachFailingStepLogsTheCodeOfItsKind)
 {
-  struct Case { const char* why; const char* sql; bool load; const char* code; } cases[] = {
-    {"an INSERT that does not prepare", "Alter Table Planetary_Shields Drop Column MID", false, "SQL Code 2"},
+  struct Case { const char* why; const char* sql; bool load; const char* code; const char* logged = ""; } cases[] = {
+    {"an INSERT that does not prepare", "Alter Table Planetary_Shields Rename To Shields_Kept; "
+      "Create View Planetary_Shields As Select * From Shields_Kept; "
+      "Create Trigger keep Instead Of Delete On Planetary_Shields Begin Select 1; End;", false, "SQL Code 2"},
     {"a row refused", "CREATE TRIGGER refuse BEFORE INSERT ON GP_Belts BEGIN SELECT RAISE(ABORT, 'no'); END;",
       false, "SQL Code 3"},
     {"a read that fails half-way", "Alter Table Planetary_Shields Rename To Shields_Kept; "
       "Create View Planetary_Shields As Select TID, PID, "
       "Case When TID = 1 Then abs(-9223372036854775808) Else MID End As MID From Shields_Kept;", true, "SQL Code 3"},
+    {"a column added to a table", "Alter Table GP_Belts Add Column Note TEXT", false, "SQL Code 7", "GP_Belts"},
+    {"a column added to the ship table", "Alter Table PShip_Data Add Column Note TEXT", false, "SQL Code 7",
+      "PShip_Data"},
+    {"a column dropped", "Alter Table Planetary_Shields Drop Column MID", false, "SQL Code 7", "Planetary_Shields"},
+    {"columns reordered", "Drop Table PShip_WHPVect; "
+      "Create Table PShip_WHPVect (Weap_Type TEXT, Weap_ID INTEGER, ID INTEGER);", false, "SQL Code 7",
+      "PShip_WHPVect"},
   };
   const std::string good = fileBytes(fixture.savePath());
   for(const Case& c : cases) {
@@ -170,10 +184,14 @@ TEST_F(SaveFailure, EachFailingStepLogsTheCodeOfItsKind)
     std::ofstream(fixture.savePath(), std::ios::binary | std::ios::trunc) << good;
     fs::remove(fixture.dir.path() / "KD_Log.txt");
     execSql(fixture.savePath(), c.sql);
+    const std::string before = fileBytes(fixture.savePath());
     ConsoleCapture console;
     LoadedGame loaded;
     EXPECT_FALSE(c.load ? loadSaveInto(loaded) : writeSaveRows(later));
-    std::istringstream log(fixture.dir.read("KD_Log.txt"));
+    EXPECT_EQ(fileBytes(fixture.savePath()), before);
+    const std::string logText = fixture.dir.read("KD_Log.txt");
+    EXPECT_NE(logText.find(c.logged), std::string::npos) << logText;
+    std::istringstream log(logText);
     int reports = 0;
     for(std::string line; std::getline(log, line);) {
       if(line.rfind("Bug Name: ", 0) == 0) {

@@ -105,7 +105,6 @@ TEST(SaveRoundTrip, AUniverseOfTheShippedContentComesBack)
   gPlayer = Player();
   gPlayer.name = "Zed";
   gPlayer.loadFromShipData(1);
-  gPlayer.buildHardpoints();
   EXPECT_TRUE(acceptMission(1));
   game.world.createStation(game.world.planets[0].getName() + " Alpha", gPlayer);
   game.world.stations[0].addStoredItem(201, 1, "Clone", 1.0f);

@@ -89,8 +89,16 @@ TEST(Market, TheTierScreenAsksOnlyAboveTheCaptainsClass)
     bool bAsked;
   };
   const Case cases[] = {
+    {"Frigate", "1\n", 1, false},
     {"Destroyer", "2\n", 2, false},
     {"Destroyer", "3\ny\n", 3, true},
+    {"Cruiser", "3\n", 3, false},
+    {"Cruiser", "4\ny\n", 4, true},
+    {"Battle Cruiser", "4\n", 4, false},
+    {"Battleship", "5\n", 5, false},
+    {"Battleship", "6\ny\n", 6, true},
+    {"Mothership", "6\n", 6, false},
+    {"Mothership", "7\ny\n", 7, true},
     {"Destroyer", "3\nn\n1\n", 1, true},
     {"Mothership", "9\ny\n", 9, true},
     {"Titan", "8\n", 7, false},
@@ -109,6 +117,8 @@ TEST(Market, TheTierScreenAsksOnlyAboveTheCaptainsClass)
     EXPECT_EQ(chooseShipClassTier(menu, ship), c.tier);
     EXPECT_EQ(console.output().find("msg 2026 (Y/y)es or (N/n)o") != std::string::npos, c.bAsked);
     EXPECT_EQ(console.remainingInput(), "\n");
+    EXPECT_NE(console.output().find("1) Frigate\n2) Destroyer\n3) Cruiser\n4) Battle Cruiser\n5) Battleship\n"
+      "6) Mothership\n8) Titan\n9) Back to station menu\n>"), std::string::npos);
   }
 }
 
@@ -218,6 +228,8 @@ TEST(Market, AShipBoughtToParkNeedsRoomForItself)
 
 
 
+// A captain learnt that a ship he flies has no weapons only once the choice
+// was made; the choice now says so first.
 TEST(Market, ABoughtShipIsReportedWhereItIsAndAFlownOneAsUnarmed)
 {
   struct Case {
@@ -238,6 +250,8 @@ TEST(Market, ABoughtShipIsReportedWhereItIsAndAFlownOneAsUnarmed)
     EXPECT_EQ(gPlayer.Ship::getName(), c.bFlown ? "Barge" : "Skiff");
     const std::string out = console.output();
     EXPECT_EQ(out.find(flown) != std::string::npos, c.bFlown) << out;
+    EXPECT_NE(out.find("A bought ship you use flies with no weapons, and no station can fit weapons to it.\nmsg 1\n"
+      "1) Use bought ship\n"), std::string::npos) << "said before the choice, which is final";
     EXPECT_EQ(out.find("msg 2007") != std::string::npos, !c.bFlown) << "storage is named only for a parked ship";
   }
 }

@@ -1,13 +1,27 @@
 #include "pilots/Player.h"
 #include "platform/Saturating.h"
 
+#include "combat/BattleState.h"
+#include "combat/FireControl.h"
+#include "combat/Rewards.h"
+#include "pilots/ExperienceLevel.h"
+#include "pilots/Opponent.h"
 #include "pilots/PlayerMissions.h"
+#include "ships/BombHold.h"
+#include "ships/InstalledWeapon.h"
+#include "ships/OperationWord.h"
+#include "world/AsteroidBelt.h"
+#include "world/AsteroidMining.h"
+#include "world/Planet.h"
+#include "world/PlanetaryDefense.h"
 #include "stations/CargoSpace.h"
 #include "stations/Market.h"
 #include "stations/MissionOffices.h"
 #include "stations/Price.h"
 #include "stations/RepairDocks.h"
 #include "stations/StationFixture.h"
+#include "ships/ShipFixture.h"
+#include "world/WorldFixture.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScriptedRandom.h"
 #include "ui/Menu.h"
@@ -67,6 +81,102 @@ std::int64_t spaceCostNamed(float required)
   return at == std::string::npos ? -1 : std::stoll(out.substr(at + lead.size()));
 }
 
+// What a bomb's damage leaves of a planet of 1000 people.
+std::int64_t populationAfterBomb(float damage)
+{
+  FireControl fire;
+  Pilot bomber;
+  Planet vesta{1, "Vesta", "Hostile", "Union", "Human"};
+  vesta.modifyCurrentPop(1000, "set");
+  fire.damageToApply = damage;
+  ConsoleCapture console;
+  fire.reportPopulationDamage(FireSource{.pilot = &bomber}, FireTarget{.planet = &vesta});
+  return vesta.getCurrentPop();
+}
+
+// The units of ore one mining cycle puts in a hold with room for 2, from an
+// asteroid holding `ore` by a laser that mines as much each cycle.
+std::int64_t oreStoredFrom(float ore)
+{
+  TempDir dir;
+  makeShipDb();
+  gPlayer = Player();
+  gPlayer.MCSpace = 1.0f;
+  AsteroidBelt belt{"Vega Asteroid Belt I", true, 1000};
+  belt.addAsteroid(5, 0, 0, 0, "Rock", "Veld", "A rock", 12.5f, ore);
+  gMiningTarget = 0;
+  gOrePerCycle = ore;
+  ConsoleCapture console;
+  transferMinedOre(belt);
+  std::int64_t units = 0;
+  for(const InventoryItem& item : gPlayer.cargoHold)
+    units += item.amount;
+  gPlayer = Player();
+  gMiningTarget = -1;
+  return units;
+}
+
+// The Xarn paid for two destroyed frigates whose row costs the most Xarn.
+std::int64_t lootOfTwoCostliestWrecks()
+{
+  TempDir dir;
+  makeDb("kdDatabase.sqlite", referenceSchema() + "INSERT INTO Ship_Data VALUES (1, 'Arcon', '', 'Frigate', "
+    "100, 100, 100, 1, 1, 0, 0, 0, 0, 40, 250, 100, 1, 2147483647, 0, 0, 0, 0, 0);");
+  gPlayer = Player();
+  gOpponent = Opponent{};
+  gBattleState = BattleState{};
+  gOpponent.Class = "Frigate";
+  gOpponent.lootShipId = 1;
+  gOpponent.escorts = {gOpponent};
+  gBattleState.escortCount = 1;
+  ScriptedRandom dice{};
+  for(int draw = 0; draw < 2 * (3 + 10); ++draw)  // each: loot roll, two loot bases, ten whole shares
+    dice.add({0});
+  ConsoleCapture console;
+  awardShipBattleRewards();
+  const std::int64_t xarn = gPlayer.Xarn;
+  gPlayer = Player();
+  gOpponent = Opponent{};
+  return xarn;
+}
+
+// The whole damage of a weapon whose row gives it damage.
+std::int64_t weaponDamageOf(float damage)
+{
+  WeaponDataRow row;
+  row.MinDamage = row.MaxDamage = damage;
+  InstalledWeapon weapon;
+  weapon.loadLaserData(row);
+  return weapon.damageMax;
+}
+
+// The weight of a bomb hold whose row weighs weight.
+std::int64_t bombWeightOf(float weight)
+{
+  WeaponDataRow row;
+  row.Weight = weight;
+  BombHold hold;
+  hold.loadWeapon(row);
+  return hold.weight;
+}
+
+// The least damage of defense 101 when its row gives it damage.
+std::int64_t defenseDamageOf(double damage)
+{
+  WorldFixture fixture({"Vesta"}, "UPDATE Equipment_Data SET MinDamage = " + std::to_string(damage)
+    + ", MaxDamage = " + std::to_string(damage) + " WHERE ID = 101;");
+  PlanetaryDefense defense;
+  defense.initFromEquipment(101);
+  return defense.minDamage;
+}
+
+// Each row drives one conversion past the range of its field; reverting
+// that conversion to a plain cast fails its row (or stops the sanitized run
+// at it). Four cannot leave their fields, so no row can tell them from
+// plain casts: the loot share (a whole number times a share of at most 1),
+// a planet's plunder (at most (14400 + 180) x 0.255), the tax on a price (a
+// quarter of a whole number) and a battle's Combat EXP total (a few ships of
+// at most 4560 each). The reach to an asteroid is not driven here.
 TEST(GameArithmetic, AFloatBeyondAWholeNumberFieldStopsAtItsLimitAndNaNIsNothing)
 {
   struct Case {
@@ -104,6 +214,19 @@ TEST(GameArithmetic, AFloatBeyondAWholeNumberFieldStopsAtItsLimitAndNaNIsNothing
     {"armor far below zero needs all of it", [] { return repairPoints(-1e30f, 1.0f); }, 100},
     {"a mining contract of the largest amounts", miningPayForTheMostAsked, INT_TOP},
     {"the space for a store of 1e30 sg²", [] { return spaceCostNamed(1e30f); }, INT_TOP * 100},
+    // Battles, mining, experience, the ship's counters and the weapon rows.
+    {"a bomb of NaN damage kills no one", [&] { return populationAfterBomb(NaN); }, 1000},
+    {"an asteroid of 1e30 ore fills the hold", [] { return oreStoredFrom(1e30f); }, 2},
+    {"the loot of two wrecks of the largest cost", lootOfTwoCostliestWrecks, INT_TOP},
+    {"the experience for the last level", [] { return levelThreshold(std::numeric_limits<std::int32_t>::max()); },
+      INT_TOP},
+    {"a counter at its top given one more", [] { int field = INT_TOP; applyOperationWord(field, 1, "add"); return field; },
+      INT_TOP},
+    {"a counter at its bottom given one less", [] { int field = INT_BOTTOM; applyOperationWord(field, 1, "sub"); return field; },
+      INT_BOTTOM},
+    {"a weapon row of 1e30 damage", [] { return weaponDamageOf(1e30f); }, INT_TOP},
+    {"a bomb row of 1e30 weight", [] { return bombWeightOf(1e30f); }, INT_TOP},
+    {"a defense row of 1e30 damage", [] { return defenseDamageOf(1e30); }, INT_TOP},
   };
   for(const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -3,6 +3,7 @@
 
 #include "stations/StationFixture.h"
 #include "support/ConsoleCapture.h"
+#include "support/GameRun.h"
 #include "ui/Menu.h"
 
 #include <gtest/gtest.h>
@@ -162,7 +163,11 @@ TEST(Storage, AStorageOfNoGoodsSaysThereIsNothingToRetrieve)
     Menu menu;
     retrieveFromStorage(menu, station);
     const std::string out = console.output();
-    EXPECT_NE(out.find("msg 1\nThere are no items to retrieve in your station inventory.\n"), std::string::npos) << out;
+    // The question of goods or ship, then only the notice: no heading of a
+    // list with nothing to choose.
+    EXPECT_NE(out.find("Press Enter to continue . . .\nThere are no items to retrieve in your station inventory.\n"),
+      std::string::npos) << out;
+    EXPECT_EQ(occurrences(out, "msg 1\n"), 1) << out;
     EXPECT_EQ(out.find("0) Cancel"), std::string::npos) << "no empty list to answer";
     EXPECT_NE(out.find("Ending the retrieval process..."), std::string::npos);
     EXPECT_EQ(console.remainingInput(), "\n1\n") << "nothing is asked after the notice";

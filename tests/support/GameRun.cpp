@@ -4,7 +4,6 @@
 #include "support/ProcessRun.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <cstdio>
 
@@ -60,22 +59,4 @@ int occurrences(const std::string& haystack, const std::string& text)
   for(size_t at = haystack.find(text); !text.empty() && at != std::string::npos; at = haystack.find(text, at + text.size()))
     ++count;
   return count;
-}
-
-
-
-std::string shippedMessage(int number)
-{
-  sqlite3* db = nullptr;
-  std::string text;
-  sqlite3_stmt* query = nullptr;
-  if(sqlite3_open_v2(KD_BUILD_DIR "/kdDatabase.sqlite", &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
-      && sqlite3_prepare_v2(db, "SELECT Text FROM Msg_Data WHERE ID = ?", -1, &query, nullptr) == SQLITE_OK) {
-    sqlite3_bind_int(query, 1, number);
-    if(sqlite3_step(query) == SQLITE_ROW)
-      text = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
-  }
-  sqlite3_finalize(query);
-  sqlite3_close(db);
-  return text;
 }

@@ -8,6 +8,9 @@
 //   EXPECT_EQ(run.exitCode, 0);
 //   EXPECT_NE(run.output.find("1) New Game"), std::string::npos);
 
+// The shipped message texts come with it, to look for in a run's output.
+#include "support/ShippedMessage.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -33,10 +36,6 @@ struct GameSetup {
 };
 
 GameRun playGame(const std::string& answers, const GameSetup& setup = {});
-
-// The text of message `number` in the built reference database ("" without a
-// row), so a test can look for what the game prints without restating it.
-std::string shippedMessage(int number);
 
 // How many times text occurs in haystack.
 int occurrences(const std::string& haystack, const std::string& text);

@@ -1,5 +1,6 @@
 #include "ui/Menu.h"
 
+#include "data/Messages.h"
 #include "platform/Console.h"
 
 #include "support/MessageFixture.h"

@@ -81,6 +81,8 @@ TEST(NameGenerator, BuildsTheNamesItsDrawsDescribe)
     {97, {{0, 1, 41}, {16, 2, 45}}, "no prefix after one; a suffix on both words"},
     {100, {{34, 11, 92}}, "rolls past their ranges wrap: prefix 13, root 5, suffix 41"},
     {59, {{3, 11, 2}}, "no suffix after one: the root alone, as stored"},
+    // 605 % 101 is the top face, 100: one word (a die of 100 faces reads 5).
+    {605, {{12, 0, 0}}, "the shape roll at its top face from a draw past it: one word"},
   };
   WorldFixture fixture;
   for(const Case& c : cases) {

@@ -155,6 +155,47 @@ TEST(UniverseGeneration, MakesThePlanetItsDrawsDescribe)
 
 
 
+// The dice at the edges the rules draw them to: the disposition die at its
+// top (3 keeps the planet before's), the faction die at its top (the
+// seventh), and the d100s and J at the first value past an edge, since a roll
+// one short lands on the other side of it. Each is a draw the rule's die
+// turns into that value, not the value itself.
+TEST(UniverseGeneration, ReadsEveryDieAtItsEdge)
+{
+  WorldFixture fixture({"Vesta", "Ceres"});
+  const int keepDisposition = 3;     // % 4: the top face
+  const int seventhFaction = 6;      // % 7: the top face, the Groz Hermiteag
+  const int j450 = 449;              // % 1000 + 1 = 450, the first J that wants an outside size
+  const int defenses36 = 35;         // % 100 + 1 = 36, one past the 35 of no defense
+  const int shields61 = 60;          // % 100 + 1 = 61, one past the 60 of no shield
+  const int insideDraw = 10000, outsideDraw = 30000;
+  ScriptedRandom dice{0, 2, 3, 14890, 99, insideDraw, 0, 0, 0, 0, 0, 0};  // Vesta: Hostile Visar, nothing built
+  dice.add({0, keepDisposition, seventhFaction, 0, j450, insideDraw, outsideDraw, 59, 99, 259});
+  dice.add({defenses36, shields61, 2, 2, 0});  // one defense, one shield, each of the band's last kind; no belt
+
+  const float eks = eksOf(0);
+  ASSERT_LT(eks, 1.0f);
+  const float refused = sizeOf(insideDraw, 21844.666f, 1.0f);
+  ASSERT_TRUE(refused >= 1.2f && refused <= 1.8f);
+  const float size = sizeOf(outsideDraw, 21844.666f, 1.0f);
+  ASSERT_FALSE(size >= 1.2f && size <= 1.8f);
+
+  World world = generatedWorld();
+  ASSERT_EQ(world.planets.size(), 2u);
+  const Planet& ceres = world.planets[1];
+  EXPECT_EQ(ceres.getName(), "Ceres");
+  EXPECT_EQ(world.planets[0].getDisposition(), "Hostile");
+  EXPECT_EQ(ceres.getDisposition(), "Hostile") << "a 3 keeps Vesta's";
+  EXPECT_EQ(ceres.getAffiliation(), "Groz Hermiteag");
+  EXPECT_EQ(ceres.getRace(), "Groz");
+  EXPECT_EQ(ceres.getPlanetSize(), size) << "J 450 refuses a size inside the range";
+  EXPECT_EQ(ceres.getCurrentPop(), populationOf(eks, size, 60, 100, 260));
+  EXPECT_EQ(defenseIds(ceres), std::vector<int>{103}) << "d100 36 gives one";
+  EXPECT_EQ(shieldIds(ceres), std::vector<int>{3}) << "d100 61 gives one";
+}
+
+
+
 TEST(UniverseGeneration, GivesEveryNameOnePlanetNumberedFromOne)
 {
   WorldFixture fixture(numberedPlanetNames(30));

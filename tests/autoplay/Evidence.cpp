@@ -1,0 +1,186 @@
+#include "autoplay/Evidence.h"
+
+#include "autoplay/Strategy.h"
+#include "support/ShippedMessage.h"
+
+#include <algorithm>
+#include <regex>
+#include <sstream>
+
+namespace {
+// Each match of pattern in text, in order.
+template <class Visit>
+void eachMatch(const std::string& text, const std::regex& pattern, Visit visit)
+{
+  for(auto found = std::sregex_iterator(text.begin(), text.end(), pattern); found != std::sregex_iterator(); ++found)
+    visit(*found);
+}
+}
+
+
+
+Evidence::Evidence()
+  : oreNames(shippedOreNames()), minedText(shippedMessage(2031)), purchasedText(shippedMessage(2007)),
+    payTexts{"Reward Name:", shippedMessage(2013), shippedMessage(2015)}
+{
+}
+
+
+
+void Evidence::startGame(bool isNew)
+{
+  storedOre = isNew ? 0 : -1;
+  mined = oreMovedToStorage = false;
+  populations.clear();
+  bombed.clear();
+  resources = ResourceLedger();
+  resourcesKnown = false;
+  offered.clear();
+  sold.clear();
+  asked.clear();
+  bought.clear();
+  stationSinceReading = paidSinceReading = false;
+}
+
+
+
+void Evidence::read(const Screen& screen)
+{
+  const std::string& printed = screen.printed;
+  if(!minedText.empty() && printed.find(minedText) != std::string::npos)
+    mined = true;
+  if(mined && printed.find("successfully transfered to the station") != std::string::npos)
+    oreMovedToStorage = true;
+  if(printed.find("Undocking from") != std::string::npos)
+    stationSinceReading = true;
+  for(const std::string& pay : payTexts)
+    if(!pay.empty() && printed.find(pay) != std::string::npos)
+      paidSinceReading = true;
+  readAssets(printed);
+  readPopulations(printed);
+  readSale(printed);
+  readResources(printed);
+}
+
+
+
+bool Evidence::wantsInformation() const
+{
+  return (mined && oreMovedToStorage && !shownOre) || !sold.empty()
+    || ((stationSinceReading || paidSinceReading) && !shownSale);
+}
+
+
+
+void Evidence::readAssets(const std::string& printed)
+{
+  const std::size_t heading = printed.find("Player Assets and Location");
+  if(heading == std::string::npos)
+    return;
+  // "Item Name:\t\t\t\tFerrite" then "Number of Items:\t\t\t3", a page per stack.
+  static const std::regex stack("Item Name:\\t+([^\\n]*)\\nNumber of Items:\\t+([0-9]+)");
+  long long ore = 0;
+  eachMatch(printed.substr(heading), stack, [&](const std::smatch& found) {
+    if(std::find(oreNames.begin(), oreNames.end(), found[1].str()) != oreNames.end())
+      ore += std::stoll(found[2].str());
+  });
+  if(mined && storedOre >= 0 && ore > storedOre)
+    shownOre = true;
+  oreMovedToStorage = false;
+  storedOre = ore;
+}
+
+
+
+void Evidence::readPopulations(const std::string& printed)
+{
+  // The claims and the readings in the order printed: "Autopilot has killed
+  // 900.00 of Orison's population." and "Orison's Population: 99.98%
+  // (47018460.00 / 47020000.00)".
+  static const std::regex line(std::string("(^|\\n)(") + CAPTAIN
+    + " has killed ([0-9.]+) of ([^\\n]*)'s population\\.|([^\\n]*)'s Population: [0-9.]+% \\(([0-9.]+) / )");
+  eachMatch(printed, line, [&](const std::smatch& found) {
+    if(found[3].matched) {
+      if(std::stod(found[3].str()) > 0)
+        bombed[found[4].str()] = true;
+      return;
+    }
+    const std::string planet = found[5].str();
+    const double population = std::stod(found[6].str());
+    auto before = populations.find(planet);
+    if(bombed[planet] && before != populations.end() && population < before->second)
+      shownPopulation = true;
+    bombed[planet] = false;
+    populations[planet] = population;
+  });
+}
+
+
+
+void Evidence::readSale(const std::string& printed)
+{
+  // The offer: "You will get:" and a "Xarn: 40" line per resource paid.
+  const std::size_t offer = printed.find("You will get:\n");
+  if(offer != std::string::npos) {
+    offered.clear();
+    std::istringstream lines(printed.substr(offer + 14));
+    static const std::regex paid("^([A-Za-z ]+): ([0-9]+)$");
+    std::smatch found;
+    for(std::string text; std::getline(lines, text) && std::regex_match(text, found, paid);)
+      offered[found[1].str()] += std::stoll(found[2].str());
+  }
+  // A price asked: "Xarn:\t\t\t1250" and the other resources above the
+  // question; the purchase complete, it is paid.
+  const std::size_t question = printed.find("Do you want to purchase");
+  if(question != std::string::npos) {
+    asked.clear();
+    static const std::regex cost("(^|\\n)([A-Za-z ]+):\\t+([0-9]+)(?=\\n)");
+    const std::string above = printed.substr(0, question);
+    eachMatch(above, cost, [&](const std::smatch& found) {
+      if(std::find(RESOURCE_NAMES.begin(), RESOURCE_NAMES.end(), found[2].str()) != RESOURCE_NAMES.end())
+        asked[found[2].str()] = std::stoll(found[3].str());
+    });
+  }
+  if(!purchasedText.empty() && printed.find(purchasedText) != std::string::npos) {
+    for(const auto& [resource, amount] : asked)
+      bought[resource] += amount;
+    asked.clear();
+  }
+  // "Sale of 2 units of Ferrite completed." (or "... for 40.00 Xarn
+  // completed."): the offer was taken.
+  static const std::regex done("(^|\\n)Sale of [^\\n]* completed\\.");
+  if(std::regex_search(printed, done)) {
+    for(const auto& [resource, amount] : offered)
+      sold[resource] += amount;
+    offered.clear();
+  }
+}
+
+
+
+void Evidence::readResources(const std::string& printed)
+{
+  if(printed.find("Player Resources:") == std::string::npos)
+    return;
+  const std::map<std::string, long long> before = resources.holdings();
+  resources.read(printed);
+  const std::map<std::string, long long>& now = resources.holdings();
+  if(resourcesKnown) {
+    bool paid = false;
+    bool fellShort = false;
+    for(const auto& [resource, amount] : sold) {
+      auto was = before.find(resource);
+      auto is = now.find(resource);
+      if(amount <= 0 || was == before.end() || is == now.end())
+        continue;
+      paid = true;
+      fellShort = fellShort || is->second - was->second < amount - bought[resource];
+    }
+    if(paid && !fellShort)
+      shownSale = true;
+  }
+  resourcesKnown = !now.empty();
+  sold.clear();
+  bought.clear();
+  stationSinceReading = paidSinceReading = false;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+// What the screens show happened, as a player who keeps notes tells it. An
+// announcement is only a claim: "Mining cycle complete.", "Autopilot has
+// killed 900.00 of Orison's population.", "Sale of 2 units of ... completed."
+// are printed before anything moves. A claim is shown true when a later
+// reading shows the change it promises:
+//   - ore mined: the ore in the stations' storage (the assets screen) grows;
+//   - a bomb's kill: the planet's information shows a smaller population
+//     than it showed before the bomb;
+//   - a sale: the captain's resources on the information screens rise by
+//     at least what the sale offered ("You will get:"), less what the
+//     purchases made since the last reading cost (their "Xarn:\t1250"
+//     lines above "Do you want to purchase this item?").
+// A reading before the claim is the one compared with; without one the
+// claim stays unshown. So that a sale is not taken as paid by what a battle
+// or a contract paid, the resources are read again after those (and after
+// each station visit) until a sale is shown.
+
+#include "autoplay/ResourceLedger.h"
+#include "autoplay/Screen.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class Evidence {
+public:
+  Evidence();
+
+  // A game begins: a new one has nothing in storage; what a continued one
+  // holds is known only once read. Claims of the game before are dropped.
+  void startGame(bool isNew);
+  // Reads the claims and readings of one screen, in the order printed.
+  void read(const Screen& screen);
+
+  bool oreStored() const { return shownOre; }
+  bool populationFell() const { return shownPopulation; }
+  bool salePaid() const { return shownSale; }
+  // Whether a claim waits for the information screens to confirm it (ore
+  // moved into storage, a sale made), or a station visit, a battle's
+  // rewards or a contract's pay left the last reading of the resources
+  // stale before a sale is shown.
+  bool wantsInformation() const;
+
+private:
+  void readAssets(const std::string& printed);
+  void readPopulations(const std::string& printed);
+  void readSale(const std::string& printed);
+  void readResources(const std::string& printed);
+
+  std::vector<std::string> oreNames;
+  std::string minedText;
+  std::string purchasedText;
+
+  long long storedOre = -1;        // ore units the assets screen last showed; -1 = not known
+  bool mined = false;              // a mining cycle announced since that reading
+  bool oreMovedToStorage = false;  // and goods moved to a station after it
+
+  std::map<std::string, double> populations;  // by planet, as last shown
+  std::map<std::string, bool> bombed;         // a kill announced since
+
+  ResourceLedger resources;
+  bool resourcesKnown = false;
+  std::map<std::string, long long> offered;   // the last "You will get:" block
+  std::map<std::string, long long> sold;      // sales made since the last reading
+  std::map<std::string, long long> asked;     // the last purchase price shown
+  std::map<std::string, long long> bought;    // purchases made since the last reading
+  bool stationSinceReading = false;
+  bool paidSinceReading = false;              // a battle's rewards or a contract's pay since
+  std::vector<std::string> payTexts;          // what announces them
+
+  bool shownOre = false;
+  bool shownPopulation = false;
+  bool shownSale = false;
+};

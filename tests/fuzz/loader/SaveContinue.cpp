@@ -1,0 +1,145 @@
+#include "fuzz/loader/SaveContinue.h"
+
+#include "game/GameLoop.h"
+#include "pilots/Player.h"
+#include "platform/Console.h"
+#include "world/World.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <streambuf>
+
+namespace fs = std::filesystem;
+
+namespace {
+const char LOADED[] = "Player data loaded successfully!";
+const char SAVED[] = "Player data saved successfully!";
+const char NOT_LOADED[] = "Loading did not complete successfully.";
+const char UNREADABLE[] = "The saved game file could not be opened or read.";
+
+// Every page of the records and a save; a trip to the first station
+// listed, there the retrieval list, a parked ship's move into the hold, the
+// ship market and departure (twice, as the screens before it may take fewer
+// answers than given); another save, a search for ships, and quit.
+const char DEFAULT_ANSWERS[] = "4\n1\n2\n3\n4\n5\n6\n7\n8\n9\n6\n"
+  "2\n1\ny\n9\n1\n0\n8\n1\n1\n1\n2\n1\n1\n0\n9\nn\n10\n10\n"
+  "6\n3\n6\n8\n";
+
+// Gives "2) Continue Game" and then, only when the output shows the game
+// was loaded, the answers for the loaded game; then the end of input. A
+// refused file so ends the run at the main menu.
+class AnswersAfterLoad : public std::streambuf {
+public:
+  AnswersAfterLoad(std::string answers, const std::ostringstream& output)
+    : pending(std::move(answers)), output(output)
+  {
+    give(text = "2\n");
+  }
+
+protected:
+  int_type underflow() override
+  {
+    if(gptr() < egptr())
+      return traits_type::to_int_type(*gptr());
+    if(pending.empty() || output.str().find(LOADED) == std::string::npos)
+      return traits_type::eof();
+    text = std::move(pending);
+    pending.clear();
+    give(text);
+    return traits_type::to_int_type(*gptr());
+  }
+
+private:
+  void give(std::string& chunk) { setg(chunk.data(), chunk.data(), chunk.data() + chunk.size()); }
+
+  std::string text;
+  std::string pending;
+  const std::ostringstream& output;
+};
+
+std::string readFile(const fs::path& file)
+{
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// The working directory, standard input and output for the length of a run.
+struct RunScope {
+  RunScope(const fs::path& folder, std::streambuf* input, std::streambuf* output)
+    : previousFolder(fs::current_path()), oldIn(std::cin.rdbuf(input)), oldOut(std::cout.rdbuf(output))
+  {
+    fs::current_path(folder);
+    std::cin.clear();
+    console::setTerminal(false, false);
+  }
+  ~RunScope()
+  {
+    std::cin.rdbuf(oldIn);
+    std::cout.rdbuf(oldOut);
+    std::cin.clear();
+    std::error_code ignored;
+    fs::current_path(previousFolder, ignored);
+  }
+  fs::path previousFolder;
+  std::streambuf* oldIn;
+  std::streambuf* oldOut;
+};
+}
+
+
+
+ContinueRun continueFromSave(const fs::path& folder, const std::string& saveBytes, const std::string& answersOnLoad)
+{
+  for(const char* stale : {"kdSave.sqlite-journal", "kdSave.sqlite-wal", "kdSave.sqlite-shm", "KD_Log.txt"})
+    fs::remove(folder / stale);
+  std::ofstream(folder / "kdSave.sqlite", std::ios::binary | std::ios::trunc) << saveBytes;
+  setenv("KD_SEED", "1", 1);
+  setenv("KD_NO_WAIT", "1", 1);
+  // Each run starts as a fresh process would.
+  gPlayer = Player{};
+  gWorld = World{};
+
+  ContinueRun run;
+  std::ostringstream output;
+  AnswersAfterLoad answers(answersOnLoad.empty() ? DEFAULT_ANSWERS : answersOnLoad, output);
+  {
+    RunScope scope(folder, &answers, output.rdbuf());
+    try {
+      run.status = runGame();
+    }
+    catch(const console::InputClosed&) {
+      run.status = 0;
+    }
+  }
+  run.output = output.str();
+  run.loaded = run.output.find(LOADED) != std::string::npos;
+  run.saved = run.output.find(SAVED) != std::string::npos;
+  run.refused = run.output.find(NOT_LOADED) != std::string::npos || run.output.find(UNREADABLE) != std::string::npos;
+  run.log = readFile(folder / "KD_Log.txt");
+  run.saveAfter = readFile(folder / "kdSave.sqlite");
+  return run;
+}
+
+
+
+std::string continueFaults(const fs::path& folder, const std::string& saveBytes)
+{
+  std::string faults;
+  ContinueRun run = continueFromSave(folder, saveBytes);
+  if(run.status != 0)
+    faults += "the game ended with status " + std::to_string(run.status) + "\n";
+  if(!run.loaded && run.saveAfter != saveBytes)
+    faults += "a file not loaded was changed\n";
+  if(run.refused && run.log.empty())
+    faults += "a refused file left no report in the problem log\n";
+  if(run.saved) {
+    ContinueRun again = continueFromSave(folder, run.saveAfter, "8\n");
+    if(!again.loaded)
+      faults += "a save reported as done does not load: " + again.log + "\n";
+  }
+  return faults;
+}
