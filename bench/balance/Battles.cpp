@@ -58,16 +58,12 @@ BattleResult fight(Driver& game, const Policy& policy)
   BattleResult result;
   bool retreating = false;
   bool looked = false;
+  const int revivals = game.revivals();
   while(!game.ended() && !game.atGameMenu()) {
     const Screen& screen = game.screen();
     std::smatch found;
     if(std::regex_search(screen.current, found, vessels))
       result.escorts = std::max(result.escorts, std::stoi(found[1].str()) - 1);
-    if(screen.printed.find("Gameover") != std::string::npos) {
-      result.outcome = Outcome::Lost;
-      result.paid = game.takeRewards();
-      return result;
-    }
     const TurnMenu* turn = nullptr;
     for(const TurnMenu& menu : TURN_MENUS)
       if(screen.shows(menu.mark))
@@ -85,6 +81,7 @@ BattleResult fight(Driver& game, const Policy& policy)
         continue;
       }
       ++result.turns;
+      game.spendTurn();
       double hull = game.hullShare();
       bool low = hull >= 0 && hull < CAUTIOUS_SHARE;
       result.hullLow = result.hullLow || low;
@@ -106,11 +103,18 @@ BattleResult fight(Driver& game, const Policy& policy)
       game.carryOn(false);  // a pause, or a notice
   }
   result.paid = game.takeRewards();
-  if(game.ended())
-    result.outcome = Outcome::Lost;
-  else if(retreating)
-    result.outcome = Outcome::Retreated;
-  else
-    result.outcome = Outcome::Won;   // an opponent that fled leaves the captain the field too
+  result.outcome = outcomeOf(result.paid, game.ended() || game.revivals() > revivals, retreating);
   return result;
+}
+
+
+
+Outcome outcomeOf(const Rewards& paid, bool destroyed, bool retreating)
+{
+  if(destroyed)
+    return Outcome::Lost;
+  for(const auto& [name, amount] : paid)
+    if(amount > 0)
+      return Outcome::Won;
+  return retreating ? Outcome::Retreated : Outcome::Fled;
 }

@@ -6,7 +6,11 @@
 
 #include "balance/Driver.h"
 
-enum class Outcome { Won, Retreated, Lost, Endless };
+// Won: the battle destroyed or took something (its reward table paid a kill,
+// loot or plunder). Fled: it ended with the captain alive and not retreating
+// but nothing destroyed or taken (every opponent left the field). Lost: the
+// captain's ship was destroyed (the game ended, or he woke in a clone).
+enum class Outcome { Won, Retreated, Lost, Endless, Fled };
 
 struct Policy {
   bool cautious = false;
@@ -29,6 +33,10 @@ inline constexpr double CAUTIOUS_SHARE = 0.3;
 // Plays the battle now on the screen until the game menu returns or the
 // game ends. A ship battle and a planetary battle are told by their menus.
 BattleResult fight(Driver& game, const Policy& policy);
+
+// How a battle ended, from what its reward table paid, whether the
+// captain's ship was destroyed, and whether his last turn was a retreat.
+Outcome outcomeOf(const Rewards& paid, bool destroyed, bool retreating);
 
 // Whether the screen belongs to a battle.
 bool inBattle(const Screen& screen);

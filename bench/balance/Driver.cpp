@@ -46,7 +46,7 @@ Driver::Driver(unsigned seed)
 void Driver::answer(const std::string& text)
 {
   if(gameEnded)
-    throw std::runtime_error("the game has ended");
+    throw GameOver();
   if(trace)
     *trace << "[" << text << "]\n";
   game.send(text);
@@ -118,7 +118,9 @@ void Driver::read()
   GameProcess::Wait wait = game.readScreen(printed, SCREEN_SECONDS);
   if(wait == GameProcess::Wait::TimedOut)
     throw std::runtime_error("no question within the time after:\n" + current.current);
-  gameEnded = wait == GameProcess::Wait::Exited;
+  // "Gameover..." ends the captain for good, though the game still waits
+  // for Enter before its main menu.
+  gameEnded = gameEnded || wait == GameProcess::Wait::Exited || printed.find("Gameover...") != std::string::npos;
   if(trace)
     *trace << printed;
   current = parseScreen(printed);

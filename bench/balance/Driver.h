@@ -13,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,15 +28,22 @@ struct Start {
 // What a reward table paid, by resource name ("Xarn", "Combat EXP"...).
 using Rewards = std::map<std::string, long long>;
 
+// An answer asked of a game that has ended: the captain is gone for good
+// (destroyed, on the way or in a battle, with no clone to wake in).
+struct GameOver : std::runtime_error {
+  GameOver() : std::runtime_error("the game has ended") {}
+};
+
 class Driver {
 public:
   explicit Driver(unsigned seed);
 
   const Screen& screen() const { return current; }
-  // The game has ended (quit, or the captain is gone for good).
+  // The game has ended (quit, or the captain is gone for good: its
+  // "Gameover..." was printed).
   bool ended() const { return gameEnded; }
-  // Sends text and reads the next screen; throws std::runtime_error when no
-  // question comes in time.
+  // Sends text and reads the next screen; throws GameOver when the game has
+  // ended, std::runtime_error when no question comes in time.
   void answer(const std::string& text);
   // Picks the option whose text contains words (std::runtime_error when no
   // option does).
@@ -56,6 +64,16 @@ public:
   const std::string& folder() const;
   // The times the captain woke in a clone after his ship was destroyed.
   int revivals() const { return revived; }
+  // The captain's turns so far: every trip, search for ships, battle round,
+  // docking to sell, buy or repair, mission taken or handed in, and scan,
+  // target or cycle in a belt. The trials' steps count them as they go.
+  int turns() const { return spent; }
+  void spendTurn() { ++spent; }
+  // The ships met on a trip and fled from, and whether the captain was
+  // destroyed fleeing one.
+  void noteAmbush(bool killed) { ++ambushes; fledToDeath = fledToDeath || killed; }
+  int ambushesMet() const { return ambushes; }
+  bool killedFleeing() const { return fledToDeath; }
 
 private:
   void read();
@@ -69,6 +87,9 @@ private:
   Rewards rewards;
   bool gameEnded = false;
   int revived = 0;
+  int spent = 0;
+  int ambushes = 0;
+  bool fledToDeath = false;
 };
 
 // The Xarn price of one unit of each resource, by name.

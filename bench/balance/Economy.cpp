@@ -25,16 +25,6 @@ Start startOf(unsigned seed)
     static_cast<int>(102 + seed / 36 % 4)};
 }
 
-// The line an economy trial fills in.
-TrialLine economyLine(const char* kind, unsigned seed, const Start& start)
-{
-  TrialLine line;
-  line.kind = kind;
-  line.seed = seed;
-  line.start = start;
-  return line;
-}
-
 // What the captain gained since before: every resource's count now less its
 // count then.
 Rewards gained(const Rewards& before, const Rewards& now)
@@ -60,9 +50,7 @@ bool affords(const Rewards& holdings, const Price& price)
   return true;
 }
 
-// The things a career waits to afford: the clones at their base prices and
-// repairs of armor and hull from nothing and from half at a neutral
-// station's prices.
+// The things a career waits to afford: the clones at their base prices.
 std::map<std::string, Price> careerGoals()
 {
   std::map<std::string, Price> goals;
@@ -76,18 +64,13 @@ std::map<std::string, Price> careerGoals()
     for(std::size_t k = 0; k < std::size(costs); ++k)
       price[costs[k]] = std::stoll(row[k + 1]);
   }
-  // Armor and hull at the neutral band's prices per point (10 Xarn, 6
-  // Rubies, 7 Diamonds, 11 Draconic): 100 points of each, and 50.
-  goals["full repair"] = {{"Xarn", 2000}, {"Rubies", 1200}, {"Diamonds", 1400}, {"Draconic", 2200}};
-  goals["half repair"] = {{"Xarn", 1000}, {"Rubies", 600}, {"Diamonds", 700}, {"Draconic", 1100}};
   return goals;
 }
 
-// Docks at a station, fleeing what is met on the way; each attempt a turn.
-void dock(Driver& game, int& turns)
+// Docks at a station, fleeing what is met on the way.
+void dock(Driver& game)
 {
   for(int trip = 0; trip < 20; ++trip) {
-    ++turns;
     if(dockAtStation(game))
       return;
   }
@@ -110,13 +93,12 @@ void mineBelt(Driver& game, TrialLine& line)
     game.carryOn(false);
   bool scanned = false;
   bool full = false;
-  int& turns = line.result.turns;
   // A belt mined bare leaves nothing to target: the answers run out first.
   for(int answers = 0; !full && line.figures["cycles"] < MINING_CYCLES && answers < 20 * MINING_CYCLES; ++answers) {
     const Screen& screen = game.screen();
     if(screen.offers("Mine targeted asteroid")) {
+      game.spendTurn();
       game.choose("Mine targeted asteroid");
-      ++turns;
       ++line.figures["cycles"];
       const std::string& printed = game.screen().printed;
       full = printed.find("Full cargo hold") != std::string::npos || printed.find("could be stored") != std::string::npos;
@@ -128,8 +110,8 @@ void mineBelt(Driver& game, TrialLine& line)
       // the mining: the trial does not fly the ship about the belt.
       if(scanned && screen.printed.find("No scan data yet") != std::string::npos)
         break;
+      game.spendTurn();
       game.choose(scanned ? "Target an asteroid" : "Scan nearby asteroids");
-      ++turns;
       scanned = true;
     }
     else if(screen.printed.find("No asteroid is within range") != std::string::npos)
@@ -162,6 +144,7 @@ void sellOre(Driver& game, TrialLine& line)
 {
   static const std::regex sale("Sale of ([0-9]+) units");
   static const std::regex total("out of a total of ([0-9]+)");
+  game.spendTurn();
   game.choose("Station Emporium");
   bool selling = true;
   for(int answers = 0; !game.screen().shows("10) Depart"); ++answers) {
@@ -193,7 +176,6 @@ void sellOre(Driver& game, TrialLine& line)
     else
       game.carryOn(false);
   }
-  ++line.result.turns;
 }
 
 // Buys a Grade C Clone at the E-Med Facility of the station docked at:
@@ -202,6 +184,7 @@ bool buyClone(Driver& game)
 {
   if(!game.screen().offers("E-Med Facility"))
     return false;
+  game.spendTurn();
   game.choose("E-Med Facility");
   while(!game.screen().offers("Grade C Clone"))
     game.carryOn(false);
@@ -231,8 +214,10 @@ bool takeMission(Driver& game, const std::string& office)
   game.choose("Undertake a new");
   bool listed = game.screen().optionNumber("Cancel") != -1 && game.screen().options.size() > 1;
   game.answer(listed ? "1" : "0");
-  if(listed)
+  if(listed) {
+    game.spendTurn();
     game.answer("y");
+  }
   settle(game, "10) Depart");
   return listed;
 }
@@ -246,6 +231,7 @@ bool handInMission(Driver& game, const std::string& office)
   while(!game.screen().offers("evaluation"))
     game.carryOn(false);
   game.choose("evaluation");
+  game.spendTurn();
   game.answer("1");
   const std::string& told = game.screen().printed;
   bool paid = told.find("Bounty confirmed") != std::string::npos || told.find("Mission accomplished") != std::string::npos
@@ -261,20 +247,16 @@ TrialLine runMiningTrial(unsigned seed)
 {
   Start start = startOf(seed);
   start.laser = 6;
-  TrialLine line = economyLine("mining", seed, start);
-  try {
-    Driver game(seed);
-    game.newGame(start);
+  return playTrial(newLine("mining", seed, start), [](Driver& game, TrialLine& line) {
     readStatus(game);
     Rewards before = game.holdings();
     // The planets in the order listed, until one has a belt.
     bool inBelt = false;
     for(int position = 1, trip = 0; !inBelt && position <= 15 && trip < 40; ++trip) {
-      ++line.result.turns;
       if(!travelToListed(game, position))
         continue;
+      game.spendTurn();
       game.choose("Search for astroid belts");
-      ++line.result.turns;
       inBelt = game.screen().optionNumber("Asteroid Belt") != -1;
       if(inBelt)
         game.choose("Asteroid Belt");
@@ -288,17 +270,13 @@ TrialLine runMiningTrial(unsigned seed)
     if(!inBelt)
       throw std::runtime_error("no planet listed has a belt");
     mineBelt(game, line);
-    dock(game, line.result.turns);
+    dock(game);
     sellOre(game, line);
     depart(game);
     readStatus(game);
     line.result.paid = gained(before, game.holdings());
     line.result.outcome = Outcome::Won;
-  }
-  catch(const std::exception& error) {
-    return unfinished(line, error);
-  }
-  return line;
+  });
 }
 
 
@@ -306,39 +284,30 @@ TrialLine runMiningTrial(unsigned seed)
 TrialLine runMissionTrial(unsigned seed, bool alliance)
 {
   const std::string office = alliance ? "Earth Alliance Field Office" : "Bounty Office";
-  TrialLine line = economyLine(alliance ? "alliance" : "bounty", seed, startOf(seed));
-  try {
-    Driver game(seed);
-    game.newGame(line.start);
+  return playTrial(newLine(alliance ? "alliance" : "bounty", seed, startOf(seed)), [&office](Driver& game, TrialLine& line) {
     readStatus(game);
     Rewards before = game.holdings();
-    int& turns = line.result.turns;
     bool taken = false;
     for(int visit = 0; visit < 20 && !taken; ++visit) {
-      dock(game, turns);
+      dock(game);
       taken = takeMission(game, office);
       depart(game);
     }
     if(!taken)
       throw std::runtime_error("no " + office + " offered a mission");
-    ++turns;
     bool paid = false;
     for(int battle = 0; battle < MISSION_BATTLES && !paid && !game.ended(); ++battle) {
-      if(!searchForShips(game, turns))
+      if(!searchForShips(game))
         throw std::runtime_error("no ship found");
-      BattleResult fought = fight(game, Policy{});
-      turns += fought.turns;
-      if(fought.outcome != Outcome::Won)
+      if(fight(game, Policy{}).outcome != Outcome::Won)
         continue;
       for(int visit = 0; visit < 20 && !paid && !game.ended(); ++visit) {
-        dock(game, turns);
+        dock(game);
         bool here = game.screen().offers(office);
         paid = handInMission(game, office);
         depart(game);
-        if(here) {
-          ++turns;
+        if(here)
           break;
-        }
       }
     }
     line.result.outcome = game.ended() ? Outcome::Lost : paid ? Outcome::Won : Outcome::Endless;
@@ -346,27 +315,20 @@ TrialLine runMissionTrial(unsigned seed, bool alliance)
       readStatus(game);
       line.result.paid = gained(before, game.holdings());
     }
-  }
-  catch(const std::exception& error) {
-    return unfinished(line, error);
-  }
-  return line;
+  });
 }
 
 
 
 TrialLine runCareerTrial(unsigned seed)
 {
-  TrialLine line = economyLine("career", seed, startOf(seed));
   static const std::map<std::string, Price> goals = careerGoals();
+  TrialLine line = newLine("career", seed, startOf(seed));
   for(const auto& [name, price] : goals)
     line.figures[name] = -1;
-  try {
-    Driver game(seed);
-    game.newGame(line.start);
+  return playTrial(line, [](Driver& game, TrialLine& line) {
     readStatus(game);
     Rewards start = game.holdings();
-    int& turns = line.result.turns;
     std::size_t mark = 0;
     Policy cautious;
     cautious.cautious = true;
@@ -375,8 +337,7 @@ TrialLine runCareerTrial(unsigned seed)
         line.figures[name] = 0;
     // A careful captain first buys a clone, so that a lost battle does not
     // end his game.
-    dock(game, turns);
-    ++turns;
+    dock(game);
     line.figures["clone bought"] = buyClone(game);
     depart(game);
     readStatus(game);
@@ -385,17 +346,16 @@ TrialLine runCareerTrial(unsigned seed)
     // its end: retreating from every fight would leave him nothing to pay
     // the docks with.
     bool repairFailed = false;
-    while(turns < CAREER_TURNS && !game.ended()) {
+    while(game.turns() < CAREER_TURNS && !game.ended()) {
       double hull = game.hullShare();
       if(!repairFailed && hull >= 0 && hull < REPAIR_SHARE) {
-        turns += 2;   // the trip and the docks
-        repairAtStation(game);
-        readStatus(game);
-        repairFailed = game.hullShare() <= hull;
+        std::optional<RepairVisit> visit = repairAtStation(game);
+        if(visit)
+          line.repairs.push_back(*visit);
+        repairFailed = !visit || visit->repaired == Repaired::Nothing || visit->repaired == Repaired::ArmorOnly;
       }
-      else if(searchForShips(game, turns)) {
-        BattleResult fought = fight(game, repairFailed ? Policy{} : cautious);
-        turns += fought.turns;
+      else if(searchForShips(game)) {
+        fight(game, repairFailed ? Policy{} : cautious);
         repairFailed = false;
       }
       if(game.ended())
@@ -403,8 +363,8 @@ TrialLine runCareerTrial(unsigned seed)
       readStatus(game);
       for(const auto& [name, price] : goals)
         if(line.figures[name] == -1 && affords(game.holdings(), price))
-          line.figures[name] = turns;
-      for(; mark < CAREER_MARKS.size() && turns >= CAREER_MARKS[mark]; ++mark) {
+          line.figures[name] = game.turns();
+      for(; mark < CAREER_MARKS.size() && game.turns() >= CAREER_MARKS[mark]; ++mark) {
         line.figures["value " + std::to_string(CAREER_MARKS[mark])] = static_cast<long long>(resourceValue(game.holdings()));
         line.figures["Xarn " + std::to_string(CAREER_MARKS[mark])] = game.holdings().at("Xarn");
       }
@@ -413,11 +373,7 @@ TrialLine runCareerTrial(unsigned seed)
     line.result.outcome = game.ended() ? Outcome::Lost : Outcome::Won;
     if(!game.ended())
       line.result.paid = gained(start, game.holdings());
-  }
-  catch(const std::exception& error) {
-    return unfinished(line, error);
-  }
-  return line;
+  });
 }
 
 

@@ -1,11 +1,9 @@
 #pragma once
 
 // The economy trials of the balance report: what an activity pays for the
-// turns it takes. A turn is one step of the captain's: a trip, a search for
-// ships, a battle round, a docking to sell or repair, a mission taken or
-// handed in, a scan, target or cycle in an asteroid belt. A trial's paid
-// rewards are the resources it gained, read from the information screens
-// before and after.
+// turns it takes, every turn of the trial counted (Driver::turns). A
+// trial's paid rewards are the resources it gained, read from the
+// information screens before and after.
 
 #include "balance/Trials.h"
 
@@ -23,9 +21,10 @@ TrialLine runMissionTrial(unsigned seed, bool alliance);
 // repairing at a station while the hull is below half; when the docks ask
 // more than he holds he flies on damaged and fights his next battle out.
 // Figures: "value 50" and "value 150" (his resources' worth in Xarn after
-// that many turns), "Xarn 50", "Xarn 150", and the turn each thing became
-// affordable at base prices: "Grade C Clone", "Grade B Clone",
-// "Grade A Clone", "half repair", "full repair" (-1 when it never did).
+// that many turns), "Xarn 50", "Xarn 150", and the turn each clone became
+// affordable at its base price: "Grade C Clone", "Grade B Clone",
+// "Grade A Clone" (-1 when it never did). The line's repairs are his visits
+// of the docks.
 TrialLine runCareerTrial(unsigned seed);
 
 // The Xarn worth of resources at the market's unit prices.

@@ -3,6 +3,8 @@
 #include "balance/Economy.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <iomanip>
 #include <map>
 #include <ostream>
@@ -12,6 +14,7 @@ namespace {
 // A column of counts: how many battles ended each way, and their turns.
 struct Tally {
   int won = 0;
+  int fled = 0;
   int retreated = 0;
   int lost = 0;
   int endless = 0;
@@ -22,6 +25,7 @@ struct Tally {
   {
     switch(result.outcome) {
     case Outcome::Won: ++won; break;
+    case Outcome::Fled: ++fled; break;
     case Outcome::Retreated: ++retreated; break;
     case Outcome::Lost: ++lost; break;
     case Outcome::Endless: ++endless; break;
@@ -30,7 +34,7 @@ struct Tally {
     if(result.outcome == Outcome::Won)
       bombTurns.push_back(result.bombTurns);
   }
-  int count() const { return won + retreated + lost + endless; }
+  int count() const { return won + fled + retreated + lost + endless; }
 };
 
 int median(std::vector<int> values)
@@ -63,76 +67,123 @@ std::string shipName(int id)
 
 const char* const PICKS[] = {"smallest", "median", "largest"};
 
+// The ship battle tables: for each policy, each starting ship's battles by
+// escorts, with the first picks beside the rotating picks.
 void printShips(std::ostream& out, const std::vector<TrialLine>& lines)
 {
-  // [policy][ship][escorts]
-  std::map<int, std::map<int, std::map<int, Tally>>> tallies;
-  std::map<int, std::map<int, Tally>> byShip;
+  constexpr int ALL = 3;   // the escorts key that counts every battle
+  // [policy][picks][ship][escorts, or ALL]
+  std::map<int, std::map<Picks, std::map<int, std::map<int, Tally>>>> tallies;
   for(const TrialLine& line : lines)
-    if(line.kind == "ship" && line.error.empty()) {
-      tallies[line.variant][line.start.ship][line.result.escorts].add(line.result);
-      byShip[line.variant][line.start.ship].add(line.result);
-    }
-  for(const auto& [policy, ships] : tallies) {
+    if(line.kind == "ship" && line.error.empty())
+      for(int escorts : {line.result.escorts, ALL})
+        tallies[line.variant][line.picks][line.start.ship][escorts].add(line.result);
+  const Picks groups[] = {Picks::First, Picks::Rotating};
+  constexpr int CELL = 15;
+  for(auto& [policy, byPicks] : tallies) {
     out << "\nShip battles, " << (policy == 0 ? "attacking" : "cautious (retreats below 30 % hull)")
-        << ": won / retreated / lost of n, median rounds\n";
-    out << std::left << std::setw(10) << "Start";
-    for(int escorts = 0; escorts <= 2; ++escorts)
-      out << std::setw(26) << (std::to_string(escorts) + " escort" + (escorts == 1 ? "" : "s"));
-    out << "all: won\n";
-    for(const auto& [ship, columns] : ships) {
+        << ": won / opponent fled / retreated / lost, median rounds\n";
+    out << std::left << std::setw(10) << "";
+    for(Picks picks : groups)
+      out << std::setw(3 * CELL + 13) << picksName(picks);
+    out << "\n" << std::setw(10) << "Start";
+    for(std::size_t group = 0; group < std::size(groups); ++group) {
+      for(int escorts = 0; escorts <= 2; ++escorts)
+        out << std::setw(CELL) << (std::to_string(escorts) + " escort" + (escorts == 1 ? "" : "s"));
+      out << std::setw(13) << "all: won";
+    }
+    out << "\n";
+    std::map<int, bool> ships;
+    for(const auto& [picks, byShip] : byPicks)
+      for(const auto& [ship, columns] : byShip)
+        ships[ship] = true;
+    for(const auto& [ship, shown] : ships) {
       out << std::setw(10) << shipName(ship);
-      for(int escorts = 0; escorts <= 2; ++escorts) {
-        auto found = columns.find(escorts);
-        std::ostringstream cell;
-        if(found != columns.end()) {
-          const Tally& t = found->second;
-          cell << t.won << "/" << t.retreated << "/" << t.lost << " of " << t.count() << ", " << median(t.turns);
+      for(Picks picks : groups) {
+        std::map<int, Tally>& columns = byPicks[picks][ship];
+        for(int escorts = 0; escorts <= 2; ++escorts) {
+          std::ostringstream cell;
+          auto found = columns.find(escorts);
+          if(found == columns.end())
+            cell << "-";
+          else {
+            const Tally& t = found->second;
+            cell << t.won << "/" << t.fled << "/" << t.retreated << "/" << t.lost << ", " << median(t.turns);
+          }
+          out << std::setw(CELL) << cell.str();
         }
-        else
-          cell << "-";
-        out << std::setw(26) << cell.str();
+        const Tally& all = columns[ALL];
+        out << std::setw(13) << (percent(all.won, all.count()) + " of " + std::to_string(all.count()));
       }
-      const Tally& all = byShip[policy][ship];
-      out << percent(all.won, all.count()) << "\n";
+      out << "\n";
     }
   }
 }
 
-void printPlanets(std::ostream& out, const std::vector<TrialLine>& lines)
+// A figure of a trial's line, or otherwise when the trial has none.
+long long figureOf(const TrialLine& line, const char* key, long long otherwise = 0)
 {
-  // [start and policy][pick]
+  auto found = line.figures.find(key);
+  return found == line.figures.end() ? otherwise : found->second;
+}
+
+std::string planetColumn(const TrialLine& line)
+{
+  return shipName(line.start.ship) + (line.variant >= 3 ? " cautious" : " attacking");
+}
+
+// A planetary table: rows by a key of each trial, a column for each start
+// and policy.
+void printPlanetTable(std::ostream& out, const std::vector<TrialLine>& lines, const std::string& title,
+  const std::function<int(const TrialLine&)>& rowOf, const std::function<std::string(int)>& rowName)
+{
   std::map<std::string, std::map<int, Tally>> tallies;
   for(const TrialLine& line : lines)
-    if(line.kind == "planet" && line.error.empty()) {
-      std::string column = shipName(line.start.ship) + (line.variant >= 3 ? " cautious" : " attacking");
-      tallies[column][line.variant % 3].add(line.result);
-    }
+    if(line.kind == "planet" && line.error.empty())
+      tallies[planetColumn(line)][rowOf(line)].add(line.result);
   if(tallies.empty())
     return;
-  out << "\nPlanetary battles: won / died / never ending (or not taken) of n, median turns, median/most bombing"
-         " turns of the won\n";
-  out << std::left << std::setw(10) << "Planet";
-  for(const auto& [column, picks] : tallies)
-    out << std::setw(30) << column;
+  std::map<int, bool> rows;
+  for(const auto& [column, byRow] : tallies)
+    for(const auto& [row, tally] : byRow)
+      rows[row] = true;
+  constexpr int CELL = 34;
+  out << "\n" << title << "\n" << std::left << std::setw(12) << "";
+  for(const auto& [column, byRow] : tallies)
+    out << std::setw(CELL) << column;
   out << "\n";
-  for(int pick = 0; pick < 3; ++pick) {
-    out << std::setw(10) << PICKS[pick];
-    for(const auto& [column, picks] : tallies) {
-      auto found = picks.find(pick);
+  for(const auto& [row, shown] : rows) {
+    out << std::setw(12) << rowName(row);
+    for(auto& [column, byRow] : tallies) {
       std::ostringstream cell;
-      if(found != picks.end()) {
+      auto found = byRow.find(row);
+      if(found == byRow.end())
+        cell << "-";
+      else {
         const Tally& t = found->second;
-        cell << t.won << "/" << t.lost << "/" << t.endless + t.retreated << " of " << t.count() << ", "
+        cell << t.won << "/" << t.lost << "/" << t.endless << "/" << t.retreated + t.fled << " of " << t.count() << ", "
              << median(t.turns) << ", " << median(t.bombTurns) << "/" << maximum(t.bombTurns);
       }
-      out << std::setw(30) << cell.str();
+      out << std::setw(CELL) << cell.str();
     }
     out << "\n";
   }
 }
 
-// What one activity paid, added up over its trials.
+void printPlanets(std::ostream& out, const std::vector<TrialLine>& lines)
+{
+  const std::string outcomes = "won / died / never ending / not taken (retreated) of n, median turns, median/most"
+                               " bombing turns of the won";
+  printPlanetTable(out, lines, "Planetary battles by planet: " + outcomes,
+    [](const TrialLine& line) { return line.variant % 3; }, [](int pick) { return std::string(PICKS[pick]); });
+  printPlanetTable(out, lines,
+    "Planetary battles by the planet's shields (a count the game's rules draw by technology band): " + outcomes,
+    [](const TrialLine& line) { return static_cast<int>(figureOf(line, "shields")); },
+    [](int shields) { return std::to_string(shields) + " shield" + (shields == 1 ? "" : "s"); });
+}
+
+// What one activity paid, added up over the trials that ended; the ones that
+// never did (a battle past its turn cap, a mission never handed in) apart.
 struct Activity {
   double value = 0;
   long long turns = 0;
@@ -140,64 +191,204 @@ struct Activity {
   long long cycles = 0;
   int count = 0;
   int lost = 0;
+  int endless = 0;
+  long long endlessTurns = 0;
 };
 
-const char* activityOf(const TrialLine& line)
+// The activity a trial's pay counts for, or "" for none. A cautious ship
+// trial is a second look at the same battles, a career a life of several.
+std::string activityOf(const TrialLine& line)
 {
   if(line.kind == "ship")
-    return line.variant == 0 ? "ship battles" : nullptr;
+    return line.variant != 0 ? "" : std::string("ship battles, ") + picksName(line.picks);
   if(line.kind == "planet")
-    return "planetary battles";
+    return std::string("planetary battles, ") + PICKS[line.variant % 3];
   if(line.kind == "bounty")
     return "bounty missions";
   if(line.kind == "alliance")
     return "Alliance missions";
   if(line.kind == "mining")
     return "mining";
-  return nullptr;
+  return "";
+}
+
+// The figures behind each activity's pay that the game's rules fix, so that
+// no tuning of the content changes them.
+const std::pair<const char*, const char*> RULES[] = {
+  {"ship battles", "a destroyed ship pays a share of its load by a roll (all 40 in 100, 15 % 35 in 100, 25 % 25 in"
+                   " 100), a surrendered one twice that, a fled one nothing; a retreat succeeds 46 in 100"},
+  {"planetary battles", "the plunder, a draw by technology band times that band's plunder factor, paid once, when"
+                        " the planet falls; the shield count, drawn by technology band (a collapsed shield returns two"
+                        " rounds later, so three or more hold against a captain alone)"},
+  {"missions", "nothing: the rewards are the content's"},
+  {"mining", "a sale pays a quarter of the ore's cost; a cycle's ore is cut to whole units"},
+  {"repairs", "the docks' price per percentage point, by affinity band"},
+};
+
+std::string perTurn(double value, long long turns)
+{
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(1) << (turns ? value / static_cast<double>(turns) : 0.0);
+  return text.str();
 }
 
 void printActivities(std::ostream& out, const std::vector<TrialLine>& lines)
 {
   std::map<std::string, Activity> activities;
   for(const TrialLine& line : lines) {
-    const char* name = activityOf(line);
-    if(!line.error.empty() || !name)
+    std::string name = activityOf(line);
+    if(!line.error.empty() || name.empty())
       continue;
     Activity& activity = activities[name];
+    if(line.result.outcome == Outcome::Endless) {
+      ++activity.endless;
+      activity.endlessTurns += line.turns;
+      continue;
+    }
     activity.value += resourceValue(line.result.paid);
-    activity.turns += line.result.turns;
+    activity.turns += line.turns;
     activity.lost += line.result.outcome == Outcome::Lost;
-    auto figure = [&line](const char* key) {
-      auto found = line.figures.find(key);
-      return found == line.figures.end() ? 0LL : found->second;
-    };
-    activity.seconds += figure("seconds");
-    activity.cycles += figure("cycles");
+    activity.seconds += figureOf(line, "seconds");
+    activity.cycles += figureOf(line, "cycles");
     ++activity.count;
   }
   if(activities.empty())
     return;
-  out << "\nEconomy: resources gained, valued in Xarn at the market's unit prices (missions with their battles'"
-         " loot; mining by the ore's sale)\n";
+  out << "\nEconomy: resources gained, valued in Xarn at the market's unit prices, per turn of the trials that"
+         " ended\n(missions with their battles' loot, mining by the ore's sale); every turn counted alike: trips,"
+         " searches for ships,\nbattle rounds, fleeing on the way, dockings, missions taken and handed in, belt steps\n";
+  out << "  " << std::left << std::setw(30) << "activity" << std::right << std::setw(9) << "per turn" << std::setw(11)
+      << "per trial" << std::setw(8) << "trials" << std::setw(8) << "turns" << std::setw(6) << "lost"
+      << "   never ended (their turns)\n";
   double highest = 0;
   double lowest = -1;
   for(const auto& [name, activity] : activities) {
-    double perTurn = activity.turns ? activity.value / static_cast<double>(activity.turns) : 0.0;
-    highest = std::max(highest, perTurn);
-    lowest = lowest < 0 ? perTurn : std::min(lowest, perTurn);
-    out << "  " << std::left << std::setw(18) << name << std::right << std::fixed << std::setprecision(1)
-        << std::setw(7) << perTurn << " Xarn per turn, " << std::setw(9)
-        << (activity.count ? activity.value / activity.count : 0.0) << " per trial ("
-        << activity.count << " trials, " << activity.turns << " turns, " << activity.lost << " lost)";
+    double rate = activity.turns ? activity.value / static_cast<double>(activity.turns) : 0.0;
+    if(activity.count > 0) {
+      highest = std::max(highest, rate);
+      lowest = lowest < 0 ? rate : std::min(lowest, rate);
+    }
+    out << "  " << std::left << std::setw(30) << name << std::right << std::setw(9) << perTurn(activity.value, activity.turns)
+        << std::setw(11) << perTurn(activity.value, activity.count) << std::setw(8) << activity.count << std::setw(8)
+        << activity.turns << std::setw(6) << activity.lost << "   " << activity.endless << " (" << activity.endlessTurns
+        << ")";
     if(activity.seconds > 0)
-      out << "; " << activity.value * 60.0 / static_cast<double>(activity.seconds) << " per minute of mining cycles, "
-          << static_cast<double>(activity.turns) / activity.count << " turns and "
-          << static_cast<double>(activity.cycles) / activity.count << " cycles a trip";
+      out << "; " << perTurn(activity.value * 60.0, activity.seconds) << " per minute of mining cycles, "
+          << perTurn(static_cast<double>(activity.turns), activity.count) << " turns and "
+          << perTurn(static_cast<double>(activity.cycles), activity.count) << " cycles a trip";
     out << "\n";
   }
   if(lowest > 0 && activities.size() > 1)
-    out << "  highest / lowest per turn: " << std::setprecision(2) << highest / lowest << "x\n";
+    out << "  highest / lowest per turn: " << std::fixed << std::setprecision(2) << highest / lowest << "x\n";
+  out << "  Fixed by the game's rules, whatever the content:\n";
+  for(const auto& [activity, rule] : RULES)
+    out << "    " << activity << ": " << rule << "\n";
+}
+
+// A figure's median over the visits, as text.
+template<typename Field>
+std::string medianOf(const std::vector<RepairVisit>& visits, Field field)
+{
+  std::vector<int> values;
+  for(const RepairVisit& visit : visits)
+    values.push_back(static_cast<int>(field(visit)));
+  return std::to_string(median(values));
+}
+
+void printRepairs(std::ostream& out, const std::vector<TrialLine>& lines)
+{
+  std::map<std::string, std::vector<RepairVisit>> byKind;
+  for(const TrialLine& line : lines)
+    if(line.error.empty())
+      for(const RepairVisit& visit : line.repairs)
+        byKind[line.kind == "career" ? "careers" : "planetary battles, between attempts"].push_back(visit);
+  if(byKind.empty())
+    return;
+  out << "\nRepairs: the bill of the damage taken, at the station visited, as its docks' confirm screen showed it"
+         " (the price per point by affinity band is the game's rule)\n";
+  static const char* const resources[] = {"Xarn", "Rubies", "Diamonds", "Draconic"};
+  for(const auto& [kind, visits] : byKind) {
+    std::map<Repaired, int> repaired;
+    for(const RepairVisit& visit : visits)
+      ++repaired[visit.repaired];
+    int whole = static_cast<int>(visits.size());
+    out << "  " << kind << ": " << whole << " visits; everything mended at " << repaired[Repaired::Everything] << " ("
+        << percent(repaired[Repaired::Everything], whole) << "), the hull alone at " << repaired[Repaired::HullOnly]
+        << ", the armor alone at " << repaired[Repaired::ArmorOnly] << ", nothing at " << repaired[Repaired::Nothing]
+        << " (" << percent(repaired[Repaired::Nothing], whole) << ")\n";
+    out << "    median damage: armor " << medianOf(visits, [](const RepairVisit& v) { return v.armorDamage; })
+        << " %, hull " << medianOf(visits, [](const RepairVisit& v) { return v.hullDamage; })
+        << " %; median affinity " << medianOf(visits, [](const RepairVisit& v) { return v.affinity; })
+        << "; median bill:";
+    for(std::size_t k = 0; k < std::size(resources); ++k)
+      out << " " << medianOf(visits, [k](const RepairVisit& v) { return v.bill[k]; }) << " " << resources[k];
+    out << "\n";
+  }
+}
+
+// The battles against two escorts, the hardest of the first battles, by
+// the weapons picked.
+void printTwoEscorts(std::ostream& out, const std::vector<TrialLine>& lines)
+{
+  // [policy][ship][picks]
+  std::map<int, std::map<int, std::map<Picks, Tally>>> tallies;
+  for(const TrialLine& line : lines)
+    if(line.kind == "ship" && line.error.empty() && line.result.escorts == 2)
+      tallies[line.variant][line.start.ship][line.picks].add(line.result);
+  const Picks groups[] = {Picks::First, Picks::Rotating, Picks::Strongest};
+  constexpr int CELL = 22;
+  for(auto& [policy, byShip] : tallies) {
+    out << "\nAgainst two escorts by the weapons picked, " << (policy == 0 ? "attacking" : "cautious")
+        << ": won / opponent fled / retreated / lost, won share\n" << std::left << std::setw(10) << "Start";
+    for(Picks picks : groups)
+      out << std::setw(CELL) << picksName(picks);
+    out << "\n";
+    for(auto& [ship, byPicks] : byShip) {
+      out << std::setw(10) << shipName(ship);
+      for(Picks picks : groups) {
+        const Tally& t = byPicks[picks];
+        out << std::setw(CELL) << (std::to_string(t.won) + "/" + std::to_string(t.fled) + "/" + std::to_string(t.retreated)
+          + "/" + std::to_string(t.lost) + ", " + percent(t.won, t.count()));
+      }
+      out << "\n";
+    }
+  }
+}
+
+void printSearches(std::ostream& out, const std::vector<TrialLine>& lines)
+{
+  // The attacking ship trials: their turns are the searches and the rounds.
+  std::map<int, std::pair<int, int>> met;   // [ship] = {battles, searches}
+  for(const TrialLine& line : lines)
+    if(line.kind == "ship" && line.variant == 0 && line.error.empty()) {
+      ++met[line.start.ship].first;
+      met[line.start.ship].second += line.turns - line.result.turns;
+    }
+  if(met.empty())
+    return;
+  out << "\nSearch for ships: the share of searches that met a ship (the first battle of each ship trial)\n";
+  for(const auto& [ship, counts] : met)
+    out << "  " << std::left << std::setw(10) << shipName(ship) << percent(counts.first, counts.second) << " ("
+        << counts.first << " ships met in " << counts.second << " searches)\n";
+}
+
+void printAmbushes(std::ostream& out, const std::vector<TrialLine>& lines)
+{
+  // [kind] = {trials, ships met, captains killed fleeing}
+  std::map<std::string, std::array<long long, 3>> byKind;
+  for(const TrialLine& line : lines)
+    if(line.error.empty() && line.kind != "ship") {
+      std::array<long long, 3>& counts = byKind[line.kind];
+      ++counts[0];
+      counts[1] += figureOf(line, "ambushes");
+      counts[2] += figureOf(line, "killed fleeing");
+    }
+  if(byKind.empty())
+    return;
+  out << "\nShips met on a trip and fled from (a captain killed fleeing counts as lost, or died, above)\n";
+  for(const auto& [kind, counts] : byKind)
+    out << "  " << std::left << std::setw(10) << kind << counts[1] << " met in " << counts[0] << " trials, "
+        << counts[2] << " captains killed fleeing\n";
 }
 
 void printCareers(std::ostream& out, const std::vector<TrialLine>& lines)
@@ -211,12 +402,8 @@ void printCareers(std::ostream& out, const std::vector<TrialLine>& lines)
     if(line.kind == "career" && line.error.empty()) {
       ++careers;
       died += line.result.outcome == Outcome::Lost;
-      auto figure = [&line](const char* key) {
-        auto found = line.figures.find(key);
-        return found == line.figures.end() ? 0 : static_cast<int>(found->second);
-      };
-      revived += figure("revived");
-      cloned += figure("clone bought");
+      revived += static_cast<int>(figureOf(line, "revived"));
+      cloned += static_cast<int>(figureOf(line, "clone bought"));
       for(const auto& [name, value] : line.figures)
         if(value >= 0)
           figures[name].push_back(static_cast<int>(value));
@@ -231,7 +418,7 @@ void printCareers(std::ostream& out, const std::vector<TrialLine>& lines)
     out << "  after " << std::left << std::setw(3) << mark << " turns: worth median " << median(value) << " Xarn, of it Xarn median "
         << median(figures[std::string("Xarn ") + mark]) << " (" << value.size() << " careers got there)\n";
   }
-  for(const char* goal : {"Grade C Clone", "Grade B Clone", "Grade A Clone", "half repair", "full repair"}) {
+  for(const char* goal : {"Grade C Clone", "Grade B Clone", "Grade A Clone"}) {
     const std::vector<int>& turns = figures[goal];
     out << "  " << std::left << std::setw(14) << goal;
     if(turns.empty())
@@ -255,7 +442,11 @@ void printReport(std::ostream& out, const std::vector<TrialLine>& lines)
     }
   out << lines.size() << " trials, " << errors << " not finished\n";
   printShips(out, lines);
+  printTwoEscorts(out, lines);
+  printSearches(out, lines);
   printPlanets(out, lines);
   printActivities(out, lines);
+  printAmbushes(out, lines);
   printCareers(out, lines);
+  printRepairs(out, lines);
 }

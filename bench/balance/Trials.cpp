@@ -11,9 +11,15 @@
 #include <vector>
 
 namespace {
+// Trips towards the planet (each may meet a ship and flee it instead)
+// before the trial counts it as out of reach.
+constexpr int TRIPS = 60;
+
 struct PlanetRow {
   std::string name;
   long long population = 0;
+  int shields = 0;
+  int band = 1;   // the technology band, 1 (EKS below 1) to 6 (5 and above)
 };
 
 // The living planets of the saved game, smallest population first.
@@ -23,10 +29,12 @@ std::vector<PlanetRow> savedPlanets(const std::string& folder)
   std::vector<PlanetRow> rows;
   if(sqlite3_open_v2((folder + "/kdSave.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
     sqlite3_stmt* query = nullptr;
-    if(sqlite3_prepare_v2(db, "SELECT Name, Current_Pop FROM Generated_Planets WHERE Is_Destroyed = 0"
-         " ORDER BY Current_Pop, ID", -1, &query, nullptr) == SQLITE_OK)
+    if(sqlite3_prepare_v2(db, "SELECT Name, Current_Pop,"
+         " (SELECT COUNT(*) FROM Planetary_Shields WHERE PID = Generated_Planets.ID), EKS"
+         " FROM Generated_Planets WHERE Is_Destroyed = 0 ORDER BY Current_Pop, ID", -1, &query, nullptr) == SQLITE_OK)
       while(sqlite3_step(query) == SQLITE_ROW)
-        rows.push_back({reinterpret_cast<const char*>(sqlite3_column_text(query, 0)), sqlite3_column_int64(query, 1)});
+        rows.push_back({reinterpret_cast<const char*>(sqlite3_column_text(query, 0)), sqlite3_column_int64(query, 1),
+          sqlite3_column_int(query, 2), std::clamp(static_cast<int>(sqlite3_column_double(query, 3)) + 1, 1, 6)});
     sqlite3_finalize(query);
   }
   sqlite3_close(db);
@@ -38,26 +46,20 @@ std::vector<PlanetRow> savedPlanets(const std::string& folder)
 
 
 
-std::vector<TrialLine> runShipTrial(unsigned seed, const Start& start)
+std::vector<TrialLine> runShipTrial(unsigned seed, const Start& start, Picks picks)
 {
   std::vector<TrialLine> lines;
   for(int cautious = 0; cautious <= 1; ++cautious) {
-    TrialLine line{"ship", seed, start, cautious, {}, 1, "", {}};
-    try {
-      Driver game(seed);
-      game.newGame(start);
-      int searches = 0;
-      if(!searchForShips(game, searches))
+    TrialLine line = playTrial(newLine("ship", seed, start, picks, cautious), [cautious](Driver& game, TrialLine& line) {
+      if(!searchForShips(game))
         throw std::runtime_error("no ship found");
       Policy policy;
       policy.cautious = cautious == 1;
       line.result = fight(game, policy);
-    }
-    catch(const std::exception& error) {
-      lines.push_back(unfinished(line, error));
-      return lines;
-    }
+    });
     lines.push_back(line);
+    if(!line.error.empty())
+      break;
     // The cautious captain plays as the attacking one until his hull is low:
     // without a low hull his battle is the same one.
     if(cautious == 0 && !line.result.hullLow) {
@@ -73,20 +75,21 @@ std::vector<TrialLine> runShipTrial(unsigned seed, const Start& start)
 
 TrialLine runPlanetTrial(const PlanetTrial& trial)
 {
-  TrialLine line{"planet", trial.seed, trial.start, static_cast<int>(trial.pick) + (trial.cautious ? 3 : 0), {}, 0, "", {}};
-  try {
-    Driver game(trial.seed);
-    game.newGame(trial.start);
+  TrialLine line = newLine("planet", trial.seed, trial.start, Picks::Rotating,
+    static_cast<int>(trial.pick) + (trial.cautious ? 3 : 0));
+  return playTrial(line, [&trial](Driver& game, TrialLine& line) {
     game.choose("Save Game");
     settle(game);
     std::vector<PlanetRow> planets = savedPlanets(game.folder());
     const PlanetRow& target = trial.pick == PlanetPick::Smallest ? planets.front()
       : trial.pick == PlanetPick::Median ? planets[planets.size() / 2] : planets.back();
+    line.figures["shields"] = target.shields;
+    line.figures["band"] = target.band;
     Policy policy;
     policy.cautious = trial.cautious;
     policy.turnCap = trial.turnCap;
-    BattleResult total;
-    while(line.attempts < trial.attempts && !game.ended()) {
+    BattleResult& total = line.result;
+    for(int trip = 0; trip < TRIPS && line.attempts < trial.attempts && !game.ended(); ++trip) {
       if(!travelTo(game, target.name))
         continue;
       game.choose("Attack planet");
@@ -101,12 +104,60 @@ TrialLine runPlanetTrial(const PlanetTrial& trial)
       if(battle.outcome != Outcome::Retreated)
         break;
       if(line.attempts < trial.attempts)
-        repairAtStation(game);
+        if(std::optional<RepairVisit> visit = repairAtStation(game))
+          line.repairs.push_back(*visit);
     }
-    line.result = total;
+    // Killed on the way to the planet (fleeing a ship met there).
+    if(game.ended())
+      total.outcome = Outcome::Lost;
+  });
+}
+
+
+
+const char* picksName(Picks picks)
+{
+  switch(picks) {
+  case Picks::First: return "first picks";
+  case Picks::Strongest: return "picks 5/36/105";
+  case Picks::Rotating: break;
+  }
+  return "rotating picks";
+}
+
+
+
+TrialLine newLine(const std::string& kind, unsigned seed, const Start& start, Picks picks, int variant)
+{
+  TrialLine line;
+  line.kind = kind;
+  line.seed = seed;
+  line.start = start;
+  line.picks = picks;
+  line.variant = variant;
+  return line;
+}
+
+
+
+TrialLine playTrial(TrialLine line, const std::function<void(Driver&, TrialLine&)>& body)
+{
+  std::unique_ptr<Driver> game;
+  try {
+    game = std::make_unique<Driver>(line.seed);
+    game->newGame(line.start);
+    body(*game, line);
+  }
+  catch(const GameOver&) {
+    line.result.outcome = Outcome::Lost;
   }
   catch(const std::exception& error) {
-    return unfinished(line, error);
+    line = unfinished(line, error);
+  }
+  if(game) {
+    line.turns = game->turns();
+    line.figures["ambushes"] = game->ambushesMet();
+    line.figures["killed fleeing"] = game->killedFleeing();
   }
   return line;
 }
@@ -126,7 +177,7 @@ std::string toText(const TrialLine& line)
 {
   std::ostringstream text;
   text << line.kind << ' ' << line.seed << ' ' << line.start.ship << ' ' << line.start.laser << ' ' << line.start.missile << ' '
-       << line.start.bomb << ' ' << line.variant << ' ' << static_cast<int>(line.result.outcome) << ' '
+       << line.start.bomb << ' ' << static_cast<int>(line.picks) << ' ' << line.variant << ' ' << static_cast<int>(line.result.outcome) << ' '
        << line.result.turns << ' ' << line.result.bombTurns << ' ' << line.result.escorts << ' '
        << line.result.hullLow << ' ' << line.attempts << ' ' << line.result.paid.size();
   for(const auto& [name, amount] : line.result.paid)
@@ -134,6 +185,13 @@ std::string toText(const TrialLine& line)
   text << ' ' << line.figures.size();
   for(const auto& [name, amount] : line.figures)
     text << ' ' << std::quoted(name) << ' ' << amount;
+  text << ' ' << line.turns << ' ' << line.repairs.size();
+  for(const RepairVisit& visit : line.repairs) {
+    text << ' ' << visit.affinity << ' ' << visit.armorDamage << ' ' << visit.hullDamage;
+    for(long long cost : visit.bill)
+      text << ' ' << cost;
+    text << ' ' << static_cast<int>(visit.repaired);
+  }
   text << ' ' << std::quoted(line.error);
   return text.str();
 }
@@ -145,11 +203,14 @@ TrialLine fromText(const std::string& text)
   std::istringstream in(text);
   TrialLine line;
   int outcome = 0;
+  int picks = 0;
   std::size_t paid = 0;
-  in >> line.kind >> line.seed >> line.start.ship >> line.start.laser >> line.start.missile >> line.start.bomb >> line.variant
+  in >> line.kind >> line.seed >> line.start.ship >> line.start.laser >> line.start.missile >> line.start.bomb >> picks
+     >> line.variant
      >> outcome >> line.result.turns >> line.result.bombTurns >> line.result.escorts >> line.result.hullLow
      >> line.attempts >> paid;
   line.result.outcome = static_cast<Outcome>(outcome);
+  line.picks = static_cast<Picks>(picks);
   for(std::size_t i = 0; i < paid; ++i) {
     std::string name;
     long long amount = 0;
@@ -163,6 +224,17 @@ TrialLine fromText(const std::string& text)
     long long amount = 0;
     in >> std::quoted(name) >> amount;
     line.figures[name] = amount;
+  }
+  std::size_t repairs = 0;
+  in >> line.turns >> repairs;
+  for(std::size_t i = 0; i < repairs; ++i) {
+    RepairVisit& visit = line.repairs.emplace_back();
+    int repaired = 0;
+    in >> visit.affinity >> visit.armorDamage >> visit.hullDamage;
+    for(long long& cost : visit.bill)
+      in >> cost;
+    in >> repaired;
+    visit.repaired = static_cast<Repaired>(repaired);
   }
   in >> std::quoted(line.error);
   return line;

@@ -5,8 +5,10 @@
 // can run in other processes and be added up afterwards.
 
 #include "balance/Battles.h"
+#include "balance/Trips.h"
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,22 +25,43 @@ struct PlanetTrial {
   int turnCap = 1000;    // turns of one battle before it counts as endless
 };
 
+// How a trial's weapons were picked: turning with the seed, the first of
+// each starting list (what a new player who takes the defaults flies), or
+// laser 5, missile 36 and bomb 105 (the hardest-hitting of each list as the
+// report was written).
+enum class Picks { Rotating, First, Strongest };
+
+// The picks' name in the report.
+const char* picksName(Picks picks);
+
 // The result of one battle, as a line of text and back.
 struct TrialLine {
   std::string kind;      // "ship" or "planet"
   unsigned seed = 1;
   Start start;
+  Picks picks = Picks::Rotating;
   int variant = 0;       // a ship trial's policy (0 attacking, 1 cautious), a planet's pick
   BattleResult result;
   int attempts = 0;      // planetary battles fought
   std::string error;     // what kept the trial from finishing ("" when nothing)
   Rewards figures;       // an economy trial's other counts, by name
+  int turns = 0;         // every turn the trial's captain spent (Driver::turns)
+  std::vector<RepairVisit> repairs;
 };
 
 // The first ship battle a search of the seed meets, fought by the attacking
 // and by the cautious captain.
-std::vector<TrialLine> runShipTrial(unsigned seed, const Start& start);
+std::vector<TrialLine> runShipTrial(unsigned seed, const Start& start, Picks picks);
 TrialLine runPlanetTrial(const PlanetTrial& trial);
+
+// A trial's line before it is played.
+TrialLine newLine(const std::string& kind, unsigned seed, const Start& start, Picks picks = Picks::Rotating,
+  int variant = 0);
+
+// Plays body on a new game of the line's seed and picks. The line's turns
+// are then every turn the game's captain spent; a captain gone for good on
+// the way (GameOver) makes the trial lost, any other failure unfinished.
+TrialLine playTrial(TrialLine line, const std::function<void(Driver&, TrialLine&)>& body);
 
 // The line of a trial that could not finish, with the reason.
 TrialLine unfinished(TrialLine line, const std::exception& error);

@@ -4,6 +4,7 @@
 
 #include <regex>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 // Openings of the planet list before the planet counts as out of reach.
@@ -20,6 +21,7 @@ constexpr int STATION_LOOKS = 25;
 bool arriveAt(Driver& game, int number)
 {
   game.answer(std::to_string(number));
+  game.spendTurn();
   game.answer("y");
   if(game.screen().shows("1) Hail the planet"))
     return true;
@@ -45,7 +47,7 @@ void flee(Driver& game)
 {
   Policy fleeing;
   fleeing.flee = true;
-  fight(game, fleeing);
+  game.noteAmbush(fight(game, fleeing).outcome == Outcome::Lost);
 }
 
 
@@ -111,6 +113,7 @@ bool dockAtStation(Driver& game)
   }
   game.choose("Show stations");
   game.answer(std::to_string(pick));
+  game.spendTurn();
   game.answer("y");
   settle(game, "10) Depart");
   if(inBattle(game.screen())) {
@@ -122,11 +125,11 @@ bool dockAtStation(Driver& game)
 
 
 
-bool searchForShips(Driver& game, int& turns)
+bool searchForShips(Driver& game)
 {
   for(int search = 0; search < SEARCHES && !game.ended(); ++search) {
+    game.spendTurn();
     game.choose("Seach for ships");
-    ++turns;
     settle(game);
     if(inBattle(game.screen()))
       return true;
@@ -136,12 +139,21 @@ bool searchForShips(Driver& game, int& turns)
 
 
 
-void repairAtStation(Driver& game)
+std::optional<RepairVisit> repairAtStation(Driver& game)
 {
+  // The texts the docks print when the captain cannot pay a repair.
+  static const std::vector<std::string> refusals = [] {
+    std::vector<std::string> texts;
+    for(const std::vector<std::string>& row : referenceRows("SELECT Text FROM Msg_Data WHERE ID IN (2014, 2024)"))
+      texts.push_back(row[0]);
+    return texts;
+  }();
   for(int trip = 0; trip < STATION_TRIPS && !game.ended(); ++trip) {
     if(!dockAtStation(game))
       continue;
-    for(const char* repair : {"Repair Both", "Repair Hull", "Repair Armor"}) {
+    std::optional<RepairVisit> visit;
+    for(auto [repair, paidFor] : {std::pair{"Repair Both", Repaired::Everything},
+          std::pair{"Repair Hull", Repaired::HullOnly}, std::pair{"Repair Armor", Repaired::ArmorOnly}}) {
       game.choose("Repair Docks");
       while(!game.screen().shows("10) Depart")) {
         if(game.screen().offers(repair)) {
@@ -150,14 +162,53 @@ void repairAtStation(Driver& game)
         }
         else if(game.screen().offers("Back to station menu"))
           game.choose("Back to station menu");
+        else if(game.screen().shows("Continue with Repair?")) {
+          bool whole = !visit;
+          if(whole)
+            readRepairBill(game.screen().current, visit.emplace());
+          game.answer("y");
+          bool paid = true;
+          for(const std::string& refusal : refusals)
+            paid = paid && game.screen().printed.find(refusal) == std::string::npos;
+          if(paid) {
+            game.spendTurn();
+            // The hull and then the armor, each paid apart, mend everything too.
+            visit->repaired = whole || visit->repaired != Repaired::Nothing ? Repaired::Everything : paidFor;
+          }
+        }
         else
           game.carryOn(true);
       }
     }
     game.choose("Depart");
     settle(game);
-    return;
+    return visit;
   }
+  return std::nullopt;
+}
+
+
+
+bool readRepairBill(const std::string& text, RepairVisit& visit)
+{
+  static const std::regex affinity("owns this station, (-?[0-9]+),");
+  static const std::regex damage("Your (armor|hull) is damaged by ([0-9]+)%");
+  static const char* const labels[] = {"Xarn Cost: ", "Ruby Cost: ", "Diamond Cost: ", "Draconic Cost: "};
+  std::smatch found;
+  if(!std::regex_search(text, found, affinity))
+    return false;
+  visit.affinity = std::stoi(found[1].str());
+  for(auto at = std::sregex_iterator(text.begin(), text.end(), damage); at != std::sregex_iterator(); ++at)
+    ((*at)[1].str() == "armor" ? visit.armorDamage : visit.hullDamage) = std::stoi((*at)[2].str());
+  // The bill is the last cost of each resource: the total when both layers
+  // are repaired, the one layer's cost otherwise.
+  for(std::size_t k = 0; k < std::size(labels); ++k) {
+    std::size_t at = text.rfind(labels[k]);
+    if(at == std::string::npos)
+      return false;
+    visit.bill[k] = std::stoll(text.substr(at + std::string(labels[k]).size()));
+  }
+  return true;
 }
 
 

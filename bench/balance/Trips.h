@@ -7,6 +7,8 @@
 
 #include "balance/Driver.h"
 
+#include <array>
+#include <optional>
 #include <string>
 
 // Answers pauses and notices until the game menu, a battle or a screen
@@ -14,7 +16,7 @@
 void settle(Driver& game, const std::string& mark = "");
 
 // Retreats from a ship met on the way until a retreat roll succeeds (or the
-// captain is destroyed).
+// captain is destroyed), and notes the ambush in the driver.
 void flee(Driver& game);
 
 // Opens the planet list until it offers the planet and travels there: true
@@ -32,12 +34,33 @@ bool travelToListed(Driver& game, int position);
 bool dockAtStation(Driver& game);
 
 // The game menu's "Seach for ships" until a battle is on the screen (true)
-// or 60 searches met nothing; each search adds a turn.
-bool searchForShips(Driver& game, int& turns);
+// or 60 searches met nothing; each search is a turn.
+bool searchForShips(Driver& game);
+
+// What the repair docks did for the damage the captain brought them.
+enum class Repaired { Everything, HullOnly, ArmorOnly, Nothing };
+
+// One visit of the repair docks as their own confirm screen showed it: the
+// affinity that set the prices, the damage in percentage points, the bill
+// for all of it (Xarn, Rubies, Diamonds, Draconic) and what was paid for.
+struct RepairVisit {
+  int affinity = 0;
+  int armorDamage = 0;
+  int hullDamage = 0;
+  std::array<long long, 4> bill{};
+  Repaired repaired = Repaired::Nothing;
+};
 
 // Docks at a station as dockAtStation does and repairs what the captain can
-// pay for: armor and hull together, else the hull, else the armor.
-void repairAtStation(Driver& game);
+// pay for: armor and hull together, else the hull, else the armor; each
+// repair paid for is a turn. Nothing when no station was reached, or the
+// ship needed no repair.
+std::optional<RepairVisit> repairAtStation(Driver& game);
+
+// Reads the bill of a repair docks' confirm screen into visit (the first
+// bill of a visit is the one for all the damage); false when the text holds
+// no bill.
+bool readRepairBill(const std::string& text, RepairVisit& visit);
 
 // Reads "Detailed Player Information" and "Basic Player Ship Information"
 // from the game menu and returns there: the resources are then the driver's

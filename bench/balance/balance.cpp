@@ -3,8 +3,9 @@
 //
 //   kd_balance [--ships FIRST-LAST] [--planets FIRST-LAST] [--economy FIRST-LAST] [--jobs N]
 //
-// Ship battles: each seed's first battle for each starting ship, the
-// weapons turning with the seed. Planetary battles: the smallest, median
+// Ship battles: each seed's first battle for each starting ship, with the
+// first pick of each weapon list, with the weapons turning with the seed,
+// and with laser 5, missile 36 and bomb 105. Planetary battles: the smallest, median
 // and largest planet of each seed's universe, for the strongest and the
 // weakest start, attacking, and for the weakest cautious (three attempts,
 // repairs between). Economy: for each seed a trip of mining, a bounty and
@@ -69,9 +70,13 @@ std::vector<Task> makeTasks(Range ships, Range planets, Range economy)
   }
   for(unsigned seed = ships.first; seed != 0 && seed <= ships.last; ++seed)
     for(int ship = 1; ship <= 5; ++ship) {
-      Start start{ship, static_cast<int>(1 + seed % 6), static_cast<int>(31 + seed / 6 % 6),
+      Start first{ship, 1, 31, 102};
+      Start rotating{ship, static_cast<int>(1 + seed % 6), static_cast<int>(31 + seed / 6 % 6),
         static_cast<int>(102 + seed / 36 % 4)};
-      tasks.push_back([seed, start] { return runShipTrial(seed, start); });
+      Start strongest{ship, STRONGEST.laser, STRONGEST.missile, STRONGEST.bomb};
+      tasks.push_back([seed, first] { return runShipTrial(seed, first, Picks::First); });
+      tasks.push_back([seed, rotating] { return runShipTrial(seed, rotating, Picks::Rotating); });
+      tasks.push_back([seed, strongest] { return runShipTrial(seed, strongest, Picks::Strongest); });
     }
   return tasks;
 }

@@ -1,0 +1,118 @@
+// How the balance report counts: what makes a battle won, how a repair's
+// bill is read from the docks' screen, and a trial's line read back as it
+// was written.
+
+#include "balance/Trials.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(BalanceCounting, ABattleIsWonOnlyWhenItDestroyedOrTookSomething)
+{
+  struct Case {
+    const char* what;
+    Rewards paid;
+    bool destroyed;
+    bool retreating;
+    Outcome expected;
+  };
+  const Case cases[] = {
+    {"a kill", {{"Xarn", 0}, {"Frigate Kills", 1}}, false, false, Outcome::Won},
+    {"a surrendered ship's load", {{"Xarn", 240}, {"Frigate Kills", 0}}, false, false, Outcome::Won},
+    {"a planet's plunder", {{"Xarn", 1200}, {"Combat EXP", 0}}, false, false, Outcome::Won},
+    {"every opponent fled: a table of nothing", {{"Xarn", 0}, {"Combat EXP", 0}, {"Frigate Kills", 0}}, false, false,
+      Outcome::Fled},
+    {"no table at all", {}, false, false, Outcome::Fled},
+    {"the captain's own retreat", {}, false, true, Outcome::Retreated},
+    {"a kill on the turn the captain turned to retreat", {{"Frigate Kills", 1}}, false, true, Outcome::Won},
+    {"destroyed after a kill", {{"Frigate Kills", 1}}, true, false, Outcome::Lost},
+    {"destroyed while fleeing", {}, true, true, Outcome::Lost},
+  };
+  for(const Case& c : cases)
+    EXPECT_EQ(outcomeOf(c.paid, c.destroyed, c.retreating), c.expected) << c.what;
+}
+
+
+
+TEST(BalanceCounting, TheRepairBillIsTheDocksOwnTotalForTheDamageTaken)
+{
+  const std::string both = "Due to your current affinity with the entity that owns this station, -12, the cost for"
+    " repairing your armor and hull to full strength will be, per percentage point (rounded):\n"
+    "Xarn Cost: 13\nRuby Cost: 9\nDiamond Cost: 8\nDraconic Cost: 12\n\n"
+    "Your armor is damaged by 100%.  The cost to repair will be: \n"
+    "Xarn Cost: 1300\nRuby Cost: 900\nDiamond Cost: 800\nDraconic Cost: 1200\n\n"
+    "Your hull is damaged by 78%.  The cost to repair will be: \n"
+    "Xarn Cost: 1014\nRuby Cost: 702\nDiamond Cost: 624\nDraconic Cost: 936\n\n"
+    "The total cost to repair will be: \n"
+    "Xarn Cost: 2314\nRuby Cost: 1602\nDiamond Cost: 1424\nDraconic Cost: 2136\n\nContinue with Repair?\n";
+  RepairVisit visit;
+  ASSERT_TRUE(readRepairBill(both, visit));
+  EXPECT_EQ(visit.affinity, -12);
+  EXPECT_EQ(visit.armorDamage, 100);
+  EXPECT_EQ(visit.hullDamage, 78);
+  EXPECT_EQ(visit.bill, (std::array<long long, 4>{2314, 1602, 1424, 2136}));
+
+  const std::string hull = "Due to your current affinity with the entity that owns this station, 80, the cost for"
+    " repairing your hull to full strength will be, per percentage point (rounded):\n"
+    "Xarn Cost: 2\nRuby Cost: 1\nDiamond Cost: 1\nDraconic Cost: 3\n\n"
+    "Your hull is damaged by 40%.  The total cost to repair will be: \n"
+    "Xarn Cost: 80\nRuby Cost: 40\nDiamond Cost: 40\nDraconic Cost: 120\n\nContinue with Repair?\n";
+  RepairVisit hullOnly;
+  ASSERT_TRUE(readRepairBill(hull, hullOnly));
+  EXPECT_EQ(hullOnly.affinity, 80);
+  EXPECT_EQ(hullOnly.armorDamage, 0);
+  EXPECT_EQ(hullOnly.hullDamage, 40);
+  EXPECT_EQ(hullOnly.bill, (std::array<long long, 4>{80, 40, 40, 120}));
+
+  RepairVisit none;
+  EXPECT_FALSE(readRepairBill("Welcome to the repair docks.\n", none));
+}
+
+
+
+TEST(BalanceCounting, ATrialLineReadsBackAsItWasWritten)
+{
+  TrialLine line = newLine("planet", 17, Start{2, 1, 31, 102}, Picks::First, 4);
+  line.result.outcome = Outcome::Fled;
+  line.result.turns = 38;
+  line.result.bombTurns = 8;
+  line.result.escorts = 1;
+  line.result.hullLow = true;
+  line.result.paid = {{"Xarn", 1500}, {"Frigate Kills", 1}};
+  line.attempts = 2;
+  line.figures = {{"shields", 3}, {"band", 5}};
+  line.turns = 61;
+  RepairVisit visit;
+  visit.affinity = -80;
+  visit.armorDamage = 100;
+  visit.hullDamage = 55;
+  visit.bill = {4340, 2945, 3100, 5425};
+  visit.repaired = Repaired::HullOnly;
+  line.repairs = {visit, RepairVisit{}};
+  line.error = "no ship found in \"60\" searches";
+
+  TrialLine back = fromText(toText(line));
+  EXPECT_EQ(back.kind, "planet");
+  EXPECT_EQ(back.seed, 17u);
+  EXPECT_EQ(back.start.ship, 2);
+  EXPECT_EQ(back.start.bomb, 102);
+  EXPECT_EQ(back.picks, Picks::First);
+  EXPECT_EQ(back.variant, 4);
+  EXPECT_EQ(back.result.outcome, Outcome::Fled);
+  EXPECT_EQ(back.result.turns, 38);
+  EXPECT_EQ(back.result.bombTurns, 8);
+  EXPECT_EQ(back.result.escorts, 1);
+  EXPECT_TRUE(back.result.hullLow);
+  EXPECT_EQ(back.result.paid, line.result.paid);
+  EXPECT_EQ(back.attempts, 2);
+  EXPECT_EQ(back.figures, line.figures);
+  EXPECT_EQ(back.turns, 61);
+  ASSERT_EQ(back.repairs.size(), 2u);
+  EXPECT_EQ(back.repairs[0].affinity, -80);
+  EXPECT_EQ(back.repairs[0].hullDamage, 55);
+  EXPECT_EQ(back.repairs[0].bill, visit.bill);
+  EXPECT_EQ(back.repairs[0].repaired, Repaired::HullOnly);
+  EXPECT_EQ(back.repairs[1].repaired, Repaired::Nothing);
+  EXPECT_EQ(back.error, line.error);
+}
