@@ -271,8 +271,9 @@ TEST_F(Rewards, APlanetPaysEveryDestroyedDefenseAndItsPlunder)
   ScriptedRandom dice{0, 0, 0, 0, 0, 0, 0, 0, 9649};
   awardPlanetBattleRewards(planet);
   EXPECT_EQ(console.output().find("Kills"), std::string::npos);
-  // (0 + 136) x 0.28 = 38.08; (9649 + 136) x 0.28 = 2739.8
-  EXPECT_EQ(playerResources(), (std::array<std::int32_t, 9>{38, 38, 38, 38, 38, 38, 38, 38, 2739}));
+  // EKS 4.5: (rand() % 9650 + 136) x 0.74, so (0 + 136) x 0.74 = 100.64 and
+  // (9649 + 136) x 0.74 = 7240.9.
+  EXPECT_EQ(playerResources(), (std::array<std::int32_t, 9>{100, 100, 100, 100, 100, 100, 100, 100, 7240}));
   EXPECT_EQ(gPlayer.CEXP, 800);
   EXPECT_EQ(gPlayer.FKills, 0);
   EXPECT_EQ(battleTotals(), (std::array<std::int32_t, 17>{}));

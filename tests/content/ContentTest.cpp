@@ -5,6 +5,8 @@
 
 #include "combat/DamageTypes.h"
 #include "ships/ShipClass.h"
+#include "support/ScriptedRandom.h"
+#include "world/Encounter.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -69,6 +71,30 @@ std::string namesDiffer(const std::string& table, const std::string& column,
   return "WITH expected(id, text) AS (VALUES " + values + ")"
     " SELECT e.id, e.text, t." + column + " FROM expected e LEFT JOIN " + table + " t ON t.ID = e.id"
     " WHERE t." + column + " IS NOT e.text";
+}
+
+
+
+// The starting picks dominated by another of their list: same damage type
+// (and so the same effect), and nothing better in any figure a battle reads.
+// Each figure is turned so that more is better: a laser's damage and optimum
+// distances (a lower near edge is better), a missile's damage and reach, a
+// bomb's damage and weight, a ship's shields, armor, hull, initiative and
+// hardpoints.
+std::string startingPickDominated()
+{
+  return "WITH pick(list, id, type, f1, f2, f3, f4, f5, f6, f7, f8) AS ("
+    " SELECT 'laser', ID, DamageType, MinDamage, MaxDamage, -MinOptimumDistance, MaxOptimumDistance, 0, 0, 0, 0"
+    " FROM Weapon_Data WHERE ID BETWEEN 1 AND 6"
+    " UNION ALL SELECT 'missile', ID, DamageType, MinDamage, MaxDamage, MaxTargetingDistance, 0, 0, 0, 0, 0"
+    " FROM Weapon_Data WHERE ID BETWEEN 31 AND 36"
+    " UNION ALL SELECT 'bomb', ID, DamageType, MinDamage, MaxDamage, Weight, 0, 0, 0, 0, 0"
+    " FROM Weapon_Data WHERE ID BETWEEN 102 AND 105"
+    " UNION ALL SELECT 'ship', ID, '', MSPoints, MAPoints, MHPoints, MInit, LB, MT, BH, RM + HWB"
+    " FROM Ship_Data WHERE ID <= 5)"
+    " SELECT a.list, a.id, b.id FROM pick a JOIN pick b ON b.list = a.list AND b.id <> a.id AND b.type = a.type"
+    " WHERE a.f1 <= b.f1 AND a.f2 <= b.f2 AND a.f3 <= b.f3 AND a.f4 <= b.f4 AND a.f5 <= b.f5 AND a.f6 <= b.f6"
+    " AND a.f7 <= b.f7 AND a.f8 <= b.f8";
 }
 
 
@@ -162,12 +188,13 @@ std::vector<ContentCase> fixedCases()
     // A small planet (EKS 1, size 1.8, its dice at their means) holds some
     // 480 million; a bomb adds (7850 to 16450) x weight / 2 to its roll.
     {"a starting bomb needs more than 20 turns, on average, to empty a small planet",
-      "SELECT ID, Weight FROM Weapon_Data WHERE ID BETWEEN 102 AND 105 AND 20 * (12150 * Weight / 2) < 482000000"},
-    // The largest planet of a universe holds some 50 billion; the heaviest
+      "SELECT ID, Weight FROM Weapon_Data WHERE ID BETWEEN 102 AND 105"
+      " AND 20 * ((MinDamage + MaxDamage) / 2 + 12150 * Weight / 2) < 482000000"},
+    // The largest planet of a universe holds some 50 billion; the strongest
     // starting bomb must empty it within 300 turns of bombing on average.
-    {"the heaviest starting bomb needs more than 300 turns, on average, to empty a universe's largest planet",
-      "SELECT MAX(Weight) FROM Weapon_Data WHERE ID BETWEEN 102 AND 105 HAVING 300 * (12150 * MAX(Weight) / 2)"
-      " < 50000000000"},
+    {"the strongest starting bomb needs more than 300 turns, on average, to empty a universe's largest planet",
+      "SELECT MAX((MinDamage + MaxDamage) / 2 + 12150 * Weight / 2) AS mean FROM Weapon_Data"
+      " WHERE ID BETWEEN 102 AND 105 HAVING 300 * mean < 50000000000"},
     {"a mining laser lies outside 6-30 (only the last starting laser and lasers can mine)",
       "SELECT ID FROM Weapon_Data WHERE (MiningCycleLength <> 0 OR OrePerCycle <> 0) AND ID NOT BETWEEN 6 AND 30"},
     // Nothing fits a bought weapon to a ship, so a captain can mine only if
@@ -187,6 +214,27 @@ std::vector<ContentCase> fixedCases()
     {"a weapon has no unit size, a negative price or a technology level below 1",
       "SELECT ID FROM Weapon_Data WHERE UnitSize <= 0 OR TLevel < 1 OR MIN(XarnCost, RubiesCost, DiamondsCost,"
       " DraconicCost, LithiumCost, UraniumCost, PlutoniumCost, NuclearWasteCost) < 0 OR XarnCost = 0"},
+
+    // Starting picks. The four starting lists are free picks, so a row no
+    // better than another of its list in any figure a battle reads would be
+    // a trap: each row must beat every other of its list in at least one.
+    {"a starting pick is at least as bad as another of its list in every figure a battle reads",
+      startingPickDominated()},
+    {"a starting ship's description misplaces it in the order of play (the Osprey acts first, the Incurses "
+      "after every other frigate, the Morgul only before the Incurses)",
+      "WITH s AS (SELECT ID, MInit, (SELECT COUNT(*) FROM Ship_Data o WHERE o.ID <= 5 AND o.MInit > t.MInit) AS faster,"
+      " (SELECT COUNT(*) FROM Ship_Data o WHERE o.ID <= 5 AND o.MInit < t.MInit) AS slower"
+      " FROM Ship_Data t WHERE ID <= 5)"
+      " SELECT ID, MInit FROM s WHERE (ID = 2 AND faster > 0) OR (ID = 4 AND slower > 0)"
+      " OR (ID = 5 AND (slower <> 1 OR faster <> 3))"},
+    // Two ships start some 67 km apart (the median distance of two points
+    // of the battle grid, -50 to 50 on each axis), and a ship moves MInit km
+    // a turn. A captain must be able to reach each starting laser's optimum
+    // distance in three moves from there, whichever starting ship he flies.
+    {"a starting laser's optimum distance lies more than three moves of a starting ship from 67 km",
+      "SELECT w.ID, w.MinOptimumDistance, w.MaxOptimumDistance, s.ID FROM Weapon_Data w, Ship_Data s"
+      " WHERE w.ID BETWEEN 1 AND 6 AND s.ID <= 5"
+      " AND (w.MaxOptimumDistance < 67 - 3 * s.MInit OR w.MinOptimumDistance > 67 + 3 * s.MInit)"},
 
     {"two ships or two weapons share a name (the lists and the purchase screens tell them apart by name)",
       "SELECT 'ship', Name FROM Ship_Data GROUP BY Name HAVING COUNT(*) > 1"
@@ -381,6 +429,37 @@ TEST(ReferenceContent, HoldsEveryRowTheGameReadsAndNoValueThatBreaksIt)
     EXPECT_TRUE(rows.empty()) << "offending rows:" << shown;
   }
   sqlite3_close(db);
+}
+
+
+
+// "3) Seach for ships" rolls the encounter at the ship's own initiative: every
+// starting ship must meet a ship on at least one search in four. The chance
+// is counted over every pair of the rule's two dice (a d20, then a d100).
+TEST(ReferenceContent, EveryStartingShipMeetsAShipOnOneSearchInFour)
+{
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(KD_BUILD_DIR "/kdDatabase.sqlite", &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* ships = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT Name, MInit FROM Ship_Data WHERE ID <= 5 ORDER BY ID", -1, &ships, nullptr),
+    SQLITE_OK);
+  int shipCount = 0;
+  while(sqlite3_step(ships) == SQLITE_ROW) {
+    ++shipCount;
+    const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(ships, 0));
+    const int initiative = sqlite3_column_int(ships, 1);
+    int battles = 0;
+    for(int d20 = 0; d20 < 20; ++d20)
+      for(int d100 = 0; d100 < 100; ++d100) {
+        ScriptedRandom dice{d20, d100};
+        battles += rollEncounter(initiative) ? 1 : 0;
+      }
+    EXPECT_GE(battles * 4, 20 * 100) << name << " (MInit " << initiative << ") meets a ship on " << battles
+                                     << " of 2000 searches";
+  }
+  sqlite3_finalize(ships);
+  sqlite3_close(db);
+  EXPECT_EQ(shipCount, 5);
 }
 
 }

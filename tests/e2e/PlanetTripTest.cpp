@@ -29,17 +29,16 @@ std::string tripAfterRefusing(int refused)
 const std::string FIRST_TRIP = tripAfterRefusing(51);
 // In orbit: hail, "5) Nothing", the planet's information, attack.
 const char ORBIT[] = "1\n5\n3\n4\n";
-// Three turns at the shield ("1) Attack Shield", "1) Fire all weapons"), the
-// target defense picked, six turns at the defense and at the shield as it
+// Two turns at the shield ("1) Attack Shield", "1) Fire all weapons"), the
+// target defense picked, four turns at the defense and at the shield as it
 // comes back, and one bombing ("2) Launch bombs", "1) Fire all bombs") that
 // wipes out the population.
 const char FIRST_BATTLE[] =
-  "1\n1\n1\n1\n1\n1\n"
-  "y\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n"
+  "1\n1\n1\n1\n"
+  "y\n1\n1\n1\n1\n1\n1\n1\n1\n"
   "2\n1\n";
-// Two more looks find Firebrand (two Missile Silos and an Autocannon
-// Emplacement, no shield).
-const std::string SECOND_TRIP = tripAfterRefusing(2);
+// Ten more looks find Magellan (one defense, no shield).
+const std::string SECOND_TRIP = tripAfterRefusing(9);
 // Attack, the target defense, "5) Retreat" until a roll succeeds (the second).
 const char SECOND_BATTLE[] = "4\ny\n5\n5\n";
 
@@ -67,7 +66,7 @@ TEST(PlanetTrip, OrbitHailAndAttackThroughShieldAndDefenseToTheBombingThenARetre
 
   const std::string orbitMenu = "1) Hail the planet\n2) Search for astroid belts\n3) View planet information\n"
     "4) Attack planet\n5) Leave\n>";
-  EXPECT_EQ(occurrences(out, orbitMenu), 4) << "three choices at Caldera, one at Firebrand";
+  EXPECT_EQ(occurrences(out, orbitMenu), 4) << "three choices at Caldera, one at Magellan";
   EXPECT_EQ(occurrences(out, "1) Ask for Information\n"), 1) << "Caldera answered the hail";
   EXPECT_NE(out.find("Caldera's Status\n"), std::string::npos);
 
@@ -87,10 +86,10 @@ TEST(PlanetTrip, OrbitHailAndAttackThroughShieldAndDefenseToTheBombingThenARetre
   EXPECT_NE(out.find("Combat EXP: 0 -> 60(+60)\n", wiped), std::string::npos);
   EXPECT_TRUE(std::regex_search(out.substr(wiped), std::regex("Xarn: 200 -> [0-9]+\\(\\+[1-9][0-9]*\\)\n")));
 
-  // The retreat from Firebrand pays nothing.
-  std::size_t firebrand = out.find("Planet Name:\t\tFirebrand");
-  ASSERT_NE(firebrand, std::string::npos);
-  std::string second = out.substr(firebrand);
+  // The retreat from Magellan pays nothing.
+  std::size_t magellan = out.find("Planet Name:\t\tMagellan", wiped);
+  ASSERT_NE(magellan, std::string::npos);
+  std::string second = out.substr(magellan);
   EXPECT_NE(second.find("Combat EXP: 60 -> 60(+0)\n"), std::string::npos);
   EXPECT_TRUE(std::regex_search(second, std::regex("Xarn: ([0-9]+) -> \\1\\(\\+0\\)\n")));
 

@@ -49,13 +49,13 @@ bool endsWith(const std::string& text, const std::string& end)
 }
 
 // Seeds found by trying: the first search meets a battle each time.
-const char WON_SEED[] = "215";      // two escorts; a hail on the way, ignored
+const char WON_SEED[] = "244";      // two escorts; a hail on the way, ignored
 const char RETREAT_SEED[] = "28";   // the first retreat roll succeeds
 const char DESTROYED_SEED[] = "3";  // one opponent that demands his surrender, ignored
 // A Morgul captain who never fires: the first demand's terms are a ransom,
 // or his ship.
-const unsigned RANSOM_SEED = 14;
-const unsigned SURRENDER_SEED = 8;
+const unsigned RANSOM_SEED = 17;
+const unsigned SURRENDER_SEED = 2;
 
 GameSetup seeded(const char* seed)
 {

@@ -104,13 +104,13 @@ TEST(StationVisitRun, TypingFiveAtAStationOfTheAllianceEnemiesOpensTheDocks)
 TEST(StationVisitRun, ACaptainKilledWithAStoredCloneWakesInARestoredShip)
 {
   GameSetup setup;
-  setup.seed = "1";
+  setup.seed = "7";
   // A Rifter of one point in each layer dies in the first fight.
   setup.prepare = [](const std::filesystem::path& folder) {
     execSql(folder / "kdDatabase.sqlite", "UPDATE Ship_Data SET MSPoints = 1, MAPoints = 1, MHPoints = 1 WHERE ID = 3;");
   };
   std::string script = newGameAtFirstStation + "6\n201\n1\n10\n"  // buy a clone, depart
-    "3\n3\n3\n3\ny\n";                                       // search until a ship is met, target it
+    "3\ny\n";                                                 // a search that meets a ship, target it
   for(int turn = 0; turn < 10; ++turn)
     script += "1\n1\n";                                          // fire everything until destroyed
   script += "4\n2\n8\n9\n8\n";                                // the ship, the assets, quit
