@@ -7,8 +7,8 @@
 #include "ships/ShipClass.h"
 #include "stations/CargoSpace.h"
 #include "stations/ShipExchange.h"
-#include "world/Station.h"
 #include "ui/Menu.h"
+#include "world/Station.h"
 #include "world/World.h"
 
 #include <array>
