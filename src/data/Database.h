@@ -12,6 +12,11 @@
 //
 // The reference database is opened read-only and the save file without
 // creating it, so a missing file is an error and never a new empty file.
+//
+// The class is written in one file per job: the connection, its counts and
+// reports (Database.cpp); the readers (ReferenceReaders.cpp, with the column
+// layouts in ReferenceLayouts.h); the kept reader (KeptConnection.cpp); the
+// open-per-read reader (OpenPerRead.cpp); the batches (ReferenceBatch.cpp).
 
 #include "data/ReferenceRows.h"
 #include "data/ReferenceTable.h"
@@ -31,7 +36,10 @@ public:
   Database& operator=(const Database&) = delete;
   ~Database();
 
-  // Opens "kdDatabase.sqlite" in the working directory, read-only.
+  // The reference file, in the working directory.
+  static constexpr char REFERENCE_FILE[] = "kdDatabase.sqlite";
+
+  // Opens the reference file, read-only.
   void openReferenceDatabase(bool& failed);
   // Opens "kdSave.sqlite" in the working directory for reading and writing;
   // never creates it.
@@ -105,29 +113,32 @@ public:
   std::string getQuery() const;
 
   // Writes one problem report for this connection: code, description and the
-  // reporting line of this file.
-  void report(const std::string& code, const std::string& description, int line);
+  // place of the statement that reports, its __FILE__ (reported by its bare
+  // name) and __LINE__.
+  void report(const std::string& code, const std::string& description, const char* file, int line);
   // SQLite's message for the connection (or a fixed text without one).
   std::string errorMessage() const;
 
 private:
-  // A ReferenceBatch begins and ends the batches.
-  friend class ReferenceBatch;
-  void beginBatch() { ++batchDepth; }
-  void endBatch();
+  // The connection (Database.cpp).
+  void open(const char* file, int flags, bool& failed);
+  void reportEndOfStatement(int result, bool& failed);
 
-  // The steps of readReference around the read itself. startKeptRead tells
-  // whether the kept connection may serve the read (joining the batch's
-  // transaction first when one is wanted); startFreshRead opens the file as
-  // for this read alone and endFreshRead keeps the connection or closes it.
-  bool startKeptRead();
-  void endKeptRead() { keepingStatements = false; }
-  void startFreshRead(bool& failed);
-  void endFreshRead(bool& failed);
-  // Begins the batch's read transaction on the connection that is or will be
-  // kept, when a batch is running and none has begun; without one the reads
-  // go on one by one.
-  void joinBatch();
+  // The readers (ReferenceReaders.cpp). The one-row reader shared by every
+  // table: prepare, step once, read the layout's columns of the first row,
+  // finalize.
+  template <class Row, std::size_t N>
+  void readFirstRow(bool& failed, std::vector<Row>& rows, const Column<Row> (&layout)[N]);
+  void readFirstText(bool& failed, std::vector<std::string>& rows, bool isMessage);
+  // Prepares query into statement (on the kept connection: takes the kept
+  // statement of its table with the number bound); false (with a report)
+  // when there is no query or it does not prepare.
+  bool prepareQuery(bool& failed);
+  // The query's text; with "?" for the number when forKeptStatement.
+  std::string queryText(bool forKeptStatement) const;
+  // Finalizes statement, or on the kept connection resets it for the next
+  // read; reports a failure of the last step as finalizing would.
+  void endQuery(bool& failed);
 
   template <class Row>
   static void take(std::vector<Row>& from, std::vector<Row>& to)
@@ -137,28 +148,30 @@ private:
     from.clear();
   }
 
-  // The one-row reader shared by every table: prepare, step once, read the
-  // layout's columns of the first row, finalize.
-  template <class Row, std::size_t N>
-  void readFirstRow(bool& failed, std::vector<Row>& rows, const Column<Row> (&layout)[N]);
-  void readFirstText(bool& failed, std::vector<std::string>& rows, bool isMessage);
-
-  void open(const char* file, int flags, bool& failed);
-  // Prepares query into statement (on the kept connection: takes the kept
-  // statement of its table with the number bound); false (with a report)
-  // when there is no query or it does not prepare.
-  bool prepareQuery(bool& failed);
+  // The steps of readReference around the read itself. startKeptRead tells
+  // whether the kept connection may serve the read (joining the batch's
+  // transaction first when one is wanted); startFreshRead opens the file as
+  // for this read alone and endFreshRead keeps the connection or closes it.
+  // The kept reader (KeptConnection.cpp):
+  bool startKeptRead();
+  void endKeptRead() { keepingStatements = false; }
   int takeKeptStatement();
-  // The query's text; with "?" for the number when forKeptStatement.
-  std::string queryText(bool forKeptStatement) const;
-  // Finalizes statement, or on the kept connection resets it for the next
-  // read; reports a failure of the last step as finalizing would.
-  void endQuery(bool& failed);
-  void reportEndOfStatement(int result, bool& failed);
   // Finalizes the kept statements and closes the kept connection, quietly:
   // a connection opened for one read would already be closed.
   void dropKeptConnection();
   void finalizeKeptStatements();
+  // The open-per-read reader (OpenPerRead.cpp):
+  void startFreshRead(bool& failed);
+  void endFreshRead(bool& failed);
+
+  // The batches (ReferenceBatch.cpp); a ReferenceBatch begins and ends them.
+  friend class ReferenceBatch;
+  void beginBatch() { ++batchDepth; }
+  void endBatch();
+  // Begins the batch's read transaction on the connection that is or will be
+  // kept, when a batch is running and none has begun; without one the reads
+  // go on one by one.
+  void joinBatch();
 
 private:
   sqlite3* connection = nullptr;

@@ -1,16 +1,16 @@
 #pragma once
 
-// The problem log "./KD_Log.txt": database failures are written here and the
-// game goes on. The log is only ever appended to; the first report of a new
-// (or empty) log carries no separator, every later one a separator and a line
-// asking the player to report it.
+// The problem log "./KD_Log.txt": database failures are written here (through
+// ProblemReport.h) and the game goes on. The log is only ever appended to; the
+// first report of a new (or empty) log carries no separator, every later one a
+// separator and a line asking the player to report it.
 
 #include <string>
 
 struct BugReport {
   std::string name;          // a report code such as "SQL Code 3"
   std::string description;
-  std::string location;      // "File: database.cpp  Line: 22"
+  std::string location;      // "File: Database.cpp  Line: 22"
   std::string timestamp;     // build date, two blanks, build time
 };
 

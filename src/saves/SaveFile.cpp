@@ -1,19 +1,6 @@
 #include "saves/SaveFile.h"
 
-#include "data/ProblemLog.h"
-
-namespace {
-const char LOG_FILE[] = "./KD_Log.txt";
-
-// The build's date and time, "Dec 21 2026  15:04:05", as every report carries.
-std::string buildTimestamp()
-{
-  std::string date = __DATE__;
-  if(date.size() > 4 && date[4] == ' ')
-    date.erase(4, 1);
-  return date + "  " + __TIME__;
-}
-}
+#include "data/ProblemReport.h"
 
 
 
@@ -118,15 +105,14 @@ bool SaveFile::isIntact()
 
 void SaveFile::report(const std::string& code, const std::string& description, int line, const char* source)
 {
-  static const std::string timestamp = buildTimestamp();
-  logBug(code, description, std::string("File: ") + source + "  Line: " + std::to_string(line), timestamp, LOG_FILE);
+  reportProblem(code, description, source, line);
 }
 
 
 
 std::string SaveFile::errorMessage() const
 {
-  return connection ? sqlite3_errmsg(connection) : "No database connection";
+  return connectionErrorMessage(connection);
 }
 
 

@@ -149,17 +149,33 @@ TEST(Database, ReopeningReplacesTheConnection)
 
 TEST(Database, ReportsNameTheFileTheLineAndTheBuildTime)
 {
-  TempDir dir;
-  ConsoleCapture console;
-  Database db;
-  bool failed = false;
-  db.openReferenceDatabase(failed);
-  std::string log = dir.read("KD_Log.txt");
-  std::smatch match;
-  ASSERT_TRUE(std::regex_search(log, match,
-    std::regex("Where Bug Occurred: File: Database\\.cpp  Line: [0-9]+\n")));
-  EXPECT_TRUE(std::regex_search(log,
-    std::regex("Timestamp: [A-Z][a-z][a-z] [0-9]{1,2} [0-9]{4}  [0-9]{2}:[0-9]{2}:[0-9]{2}\n")));
+  // Each report names the source file of the statement that reports, so its
+  // line number can be looked up there.
+  struct Case { bool withReferenceFile; const char* file; const char* why; } cases[] = {
+    {false, "Database\\.cpp", "the open of a missing reference file"},
+    {true, "ReferenceReaders\\.cpp", "a read of a row the table does not hold"},
+  };
+  for(const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    TempDir dir;
+    ConsoleCapture console;
+    if(c.withReferenceFile)
+      makeDb("kdDatabase.sqlite", referenceSchema());
+    Database db;
+    bool failed = false;
+    db.readReference(failed, [&](bool& readFailed) {
+      db.setTableName(ReferenceTable::ShipData);
+      db.buildSelectQuery(7, "select from");
+      db.readShipData(readFailed);
+    });
+    EXPECT_TRUE(failed);
+    std::string log = dir.read("KD_Log.txt");
+    EXPECT_TRUE(std::regex_search(log,
+      std::regex(std::string("^Bug Name: SQL Code [0-9]\n\nBug Description: [^\n]*\n\n")
+        + "Where Bug Occurred: File: " + c.file + "  Line: [0-9]+\n\n"
+        + "Timestamp: [A-Z][a-z][a-z] [0-9]{1,2} [0-9]{4}  [0-9]{2}:[0-9]{2}:[0-9]{2}\n")))
+      << log;
+  }
 }
 
 }

@@ -320,7 +320,6 @@ TEST(ReferenceReads, EveryRunOfReadsEndsItsBatch)
       [&game] {
         game.player.name = "Tester";
         game.player.loadFromShipData(1);
-        game.player.buildHardpoints();
         ASSERT_TRUE(writeSaveRows(gatherSaveRows(game.player, game.world)));
         LoadedGame loaded;
         EXPECT_TRUE(loadSaveInto(loaded));
