@@ -22,7 +22,7 @@
 #include "ships/InstalledWeapon.h"
 #include "ships/Ship.h"
 #include "stations/MissionOffices.h"
-#include "stations/Storage.h"
+#include "stations/StorageDesk.h"
 #include "world/AsteroidBelt.h"
 #include "world/AsteroidMining.h"
 #include "world/NameGenerator.h"

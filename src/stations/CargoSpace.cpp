@@ -1,13 +1,13 @@
-#include "pilots/Player.h"
 #include "stations/CargoSpace.h"
 
 #include "data/Messages.h"
+#include "pilots/Player.h"
 #include "pilots/PlayerCounters.h"
 #include "platform/Console.h"
 #include "platform/Saturating.h"
-#include "world/Station.h"
-#include "stations/Storage.h"
+#include "stations/StorageDesk.h"
 #include "ui/Menu.h"
+#include "world/Station.h"
 
 #include <cmath>
 #include <cstdint>
@@ -98,13 +98,14 @@ float buyCargoSpace(Menu& menu, float used, float capacity, float required)
 
 
 
-bool Station::buyStorageSpace(float required)
+bool buyStorageSpace(Station& station, float required)
 {
-  updateUsedStorageSpace();
-  spaceBought = buyCargoSpace(storage::gMenu, usedStorageSpace, maxPlayerStorageSpace, required);
-  if(spaceBought <= 0)
+  station.updateUsedStorageSpace();
+  station.spaceBought =
+    buyCargoSpace(storage::gMenu, station.usedStorageSpace, station.maxPlayerStorageSpace, required);
+  if(station.spaceBought <= 0)
     return false;
-  modifyMaxPlayerStorageSpace("add", spaceBought);
+  station.modifyMaxPlayerStorageSpace("add", station.spaceBought);
   return true;
 }
 
@@ -113,7 +114,7 @@ bool Station::buyStorageSpace(float required)
 bool ensureStorageSpace(Station& station, float required)
 {
   while(!station.fitsInStorage(required))
-    if(!station.buyStorageSpace(required))
+    if(!buyStorageSpace(station, required))
       return false;
   return true;
 }

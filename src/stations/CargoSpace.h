@@ -17,6 +17,10 @@ constexpr int MAX_CARGO_UNITS = 2000;
 // bought, or 0 when the player buys none.
 float buyCargoSpace(Menu& menu, float used, float capacity, float required);
 
+// Offers the player more space in the station's storage for required sg²
+// more (after bringing its used space up to date), on the storage desk's
+// screen; true when space was bought and added to the capacity.
+bool buyStorageSpace(Station& station, float required);
 // Makes room for required sg² in the station's storage, offering space until
 // it fits. False when the player buys none while it still does not fit.
 bool ensureStorageSpace(Station& station, float required);

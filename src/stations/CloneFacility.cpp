@@ -1,14 +1,14 @@
-#include "pilots/Player.h"
 #include "stations/CloneFacility.h"
 
 #include "data/Messages.h"
 #include "pilots/ExperienceLevel.h"
+#include "pilots/Player.h"
 #include "pilots/PlayerCounters.h"
 #include "ships/SpreadEditor.h"
 #include "stations/Market.h"
-#include "world/Station.h"
 #include "stations/StoredGoods.h"
 #include "ui/Menu.h"
+#include "world/Station.h"
 #include "world/World.h"
 
 #include <algorithm>

@@ -7,8 +7,8 @@
 #include "ships/ShipClass.h"
 #include "stations/CargoSpace.h"
 #include "stations/ShipExchange.h"
-#include "world/Station.h"
 #include "ui/Menu.h"
+#include "world/Station.h"
 #include "world/World.h"
 
 #include <array>
@@ -50,13 +50,17 @@ const CatalogueTable& tableOf(Catalogue catalogue)
   return catalogues[static_cast<int>(catalogue)];
 }
 
+// The tier screen's answer that goes back to the station menu.
+constexpr int BACK_TO_STATION = 9;
+
 // A captain is asked before browsing above the tier of his class (the tier
-// screen's 8 and 9 included); one of the highest class, or of a class outside
-// the seven, never is.
+// screen's 8, the Titans, included); one of the highest class, or of a class
+// outside the seven, never is, and going back browses nothing, so it is never
+// asked either.
 bool needsTierConfirmation(const std::string& shipClass, int tier)
 {
   const ShipClass* own = findShipClass(shipClass);
-  return own && own->marketTier < HIGHEST_MARKET_TIER && tier > own->marketTier;
+  return tier != BACK_TO_STATION && own && own->marketTier < HIGHEST_MARKET_TIER && tier > own->marketTier;
 }
 
 std::string rowName(DataStore& store, const char* table, int id)
@@ -205,7 +209,7 @@ void runBuyMenu(Menu& menu, Station& station)
 {
   for(;;) {
     int tier = chooseShipClassTier(menu, gPlayer);
-    if(tier == 9)
+    if(tier == BACK_TO_STATION)
       return;
     int section = chooseMarketSection(menu);
     if(section == 1)
@@ -223,20 +227,20 @@ void runBuyMenu(Menu& menu, Station& station)
 
 int chooseShipClassTier(Menu& menu, const Ship& ship)
 {
-  int tier = 9;
+  int tier = BACK_TO_STATION;
   for(;;) {
     std::cout << getMsgText(msg::WHICH_SHIP_CLASS) << "\n\n";
     // The highest tier is offered as 8; 7 is taken for it too.
     for(const ShipClass& shipClass : allShipClasses())
       printOption(shipClass.marketTier == HIGHEST_MARKET_TIER ? 8 : shipClass.marketTier, shipClass.name);
-    printOption(9, "Back to station menu");
+    printOption(BACK_TO_STATION, "Back to station menu");
     std::cout << ">";
     bool isNumber = console::readInt(menu.choice);
     std::cout << "\n";
     tier = menu.choice;
-    if(!isNumber || tier < 1 || tier > 9) {
+    if(!isNumber || tier < 1 || tier > BACK_TO_STATION) {
       printMsg(msg::NOT_A_SHIP_CLASS);
-      tier = 9;
+      tier = BACK_TO_STATION;
       break;
     }
     if(!needsTierConfirmation(ship.getClass(), tier))

@@ -1,12 +1,11 @@
-#include "pilots/Player.h"
 #include "stations/MarketSales.h"
 
 #include "data/Messages.h"
-
+#include "pilots/Player.h"
 #include "platform/Console.h"
-#include "world/Station.h"
 #include "stations/StoredGoods.h"
 #include "ui/Menu.h"
+#include "world/Station.h"
 #include "world/World.h"
 
 #include <iomanip>

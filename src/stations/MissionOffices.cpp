@@ -1,10 +1,10 @@
-#include "pilots/Player.h"
 #include "stations/MissionOffices.h"
 
 #include "data/Database.h"
 #include "data/DataStore.h"
 #include "data/Messages.h"
 #include "pilots/MissionRow.h"
+#include "pilots/Player.h"
 #include "pilots/PlayerCounters.h"
 #include "pilots/PlayerMissions.h"
 #include "platform/Random.h"

@@ -16,9 +16,10 @@
 // held as partly completed (carried out); handing such a duty in pays its
 // rewards and completes it. A duty not yet carried out stays active.
 
+#include "data/Database.h"
+
 #include <string>
 #include <vector>
-#include "data/Database.h"
 
 class Menu;
 struct Player;

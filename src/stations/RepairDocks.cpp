@@ -1,13 +1,13 @@
-#include "pilots/Player.h"
 #include "stations/RepairDocks.h"
 
 #include "data/Messages.h"
+#include "pilots/Player.h"
 #include "pilots/PlayerRelationships.h"
 #include "platform/Saturating.h"
 #include "ships/SpreadEditor.h"
 #include "stations/Price.h"
-#include "world/Station.h"
 #include "ui/Menu.h"
+#include "world/Station.h"
 
 #include <cmath>
 #include <iostream>

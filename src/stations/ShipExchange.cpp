@@ -1,14 +1,14 @@
-#include "pilots/Player.h"
 #include "stations/ShipExchange.h"
 
 #include "data/DataStore.h"
 #include "data/Messages.h"
+#include "pilots/Player.h"
 #include "ships/SpreadEditor.h"
 #include "stations/CargoSpace.h"
-#include "world/Station.h"
-#include "stations/Storage.h"
+#include "stations/StorageDesk.h"
 #include "stations/StoredGoods.h"
 #include "ui/Menu.h"
+#include "world/Station.h"
 
 #include <iostream>
 

@@ -6,9 +6,10 @@
 #include "stations/MarketSales.h"
 #include "stations/MissionOffices.h"
 #include "stations/RepairDocks.h"
-#include "world/Station.h"
 #include "stations/Storage.h"
+#include "stations/StorageDesk.h"
 #include "ui/Menu.h"
+#include "world/Station.h"
 #include "world/World.h"
 
 #include <iostream>

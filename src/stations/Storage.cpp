@@ -1,13 +1,14 @@
-#include "pilots/Player.h"
 #include "stations/Storage.h"
 
 #include "data/Messages.h"
+#include "pilots/Player.h"
 #include "stations/CargoSpace.h"
 #include "stations/MarketSales.h"
 #include "stations/ShipExchange.h"
-#include "world/Station.h"
+#include "stations/StorageDesk.h"
 #include "stations/StoredGoods.h"
 #include "ui/Menu.h"
+#include "world/Station.h"
 
 #include <algorithm>
 #include <iostream>
@@ -63,14 +64,6 @@ int chooseTransferKind(Menu& menu)
 
 
 
-int chooseStoredItemLocation(Menu& menu)
-{
-  printMsg(msg::CHOOSE_ONE);
-  return chooseOptionOrCancel(menu, {"Stored item is on station", "Stored item is in your cargohold"});
-}
-
-
-
 bool retrieveItemToCargoHold(Menu& menu, Station& station)
 {
   int index = pickGoods(menu, station.storage);
@@ -117,7 +110,7 @@ void transferCargoToStation(Menu& menu, Station& station)
       std::cout << "Your selected item(s) were successfully transfered to the station.\n";
       return;
     }
-    if(!station.buyStorageSpace(space)) {
+    if(!buyStorageSpace(station, space)) {
       std::cout << "Since you do not have enough room sto store these items, canceling the storage operation...\n";
       return;
     }

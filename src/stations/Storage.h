@@ -6,8 +6,6 @@
 // or, into the storage, offered more space first.
 
 #include <string>
-#include "data/DataStore.h"
-#include "ui/Menu.h"
 
 class Menu;
 class Station;
@@ -16,8 +14,6 @@ class Station;
 void storeAtStation(Menu& menu, Station& station);
 // "1) Move a ship" / "2) Move a non-ship item": 0 to 2.
 int chooseTransferKind(Menu& menu);
-// "1) Stored item is on station" / "2) Stored item is in your cargohold": 0 to 2.
-int chooseStoredItemLocation(Menu& menu);
 
 // Stored goods into the hold, asked for how many; false when cancelled or
 // the hold has no room for them.
@@ -29,6 +25,3 @@ void transferCargoToStation(Menu& menu, Station& station);
 void retrieveFromStorage(Menu& menu, Station& station);
 // "Are you sure you want to store ..." for quantity units of a stack; true for yes.
 bool confirmStore(Menu& menu, int quantity, int iid, const std::string& type);
-
-namespace storage { extern DataStore gDataStore; }  // ship storage
-namespace storage { extern Menu gMenu; }

@@ -45,9 +45,6 @@ public:
   // Whether space more fits into the storage (after bringing the used space
   // up to date); exactly at the capacity fits.
   bool fitsInStorage(float space);
-  // Offers the player more space for required sg² more (after bringing the
-  // used space up to date); true when space was bought and added.
-  bool buyStorageSpace(float required);
 
   // The price here of something whose reference cost is cost.
   int priceOf(int cost) const;

@@ -79,7 +79,7 @@ TEST(CargoSpace, AStationGrowsByTheSpaceBoughtOnlyWhenSomeWasBought)
   station.addStoredItem(31, 450, "Ore", 2.0f);
   {
     ConsoleCapture console("0\n2\n");
-    EXPECT_FALSE(station.buyStorageSpace(250.0f));
+    EXPECT_FALSE(buyStorageSpace(station, 250.0f));
   }
   EXPECT_FLOAT_EQ(station.spaceBought, 0.0f);
   EXPECT_FLOAT_EQ(station.getMaxPlayerStorageSpace(), 1000.0f);
