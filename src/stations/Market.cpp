@@ -50,17 +50,13 @@ const CatalogueTable& tableOf(Catalogue catalogue)
   return catalogues[static_cast<int>(catalogue)];
 }
 
-// The tier screen's answer that goes back to the station menu.
-constexpr int BACK_TO_STATION = 9;
-
 // A captain is asked before browsing above the tier of his class (the tier
-// screen's 8, the Titans, included); one of the highest class, or of a class
-// outside the seven, never is, and going back browses nothing, so it is never
-// asked either.
+// screen's 8 and 9 included); one of the highest class, or of a class outside
+// the seven, never is.
 bool needsTierConfirmation(const std::string& shipClass, int tier)
 {
   const ShipClass* own = findShipClass(shipClass);
-  return tier != BACK_TO_STATION && own && own->marketTier < HIGHEST_MARKET_TIER && tier > own->marketTier;
+  return own && own->marketTier < HIGHEST_MARKET_TIER && tier > own->marketTier;
 }
 
 std::string rowName(DataStore& store, const char* table, int id)
@@ -209,7 +205,7 @@ void runBuyMenu(Menu& menu, Station& station)
 {
   for(;;) {
     int tier = chooseShipClassTier(menu, gPlayer);
-    if(tier == BACK_TO_STATION)
+    if(tier == 9)
       return;
     int section = chooseMarketSection(menu);
     if(section == 1)
@@ -227,20 +223,20 @@ void runBuyMenu(Menu& menu, Station& station)
 
 int chooseShipClassTier(Menu& menu, const Ship& ship)
 {
-  int tier = BACK_TO_STATION;
+  int tier = 9;
   for(;;) {
     std::cout << getMsgText(msg::WHICH_SHIP_CLASS) << "\n\n";
     // The highest tier is offered as 8; 7 is taken for it too.
     for(const ShipClass& shipClass : allShipClasses())
       printOption(shipClass.marketTier == HIGHEST_MARKET_TIER ? 8 : shipClass.marketTier, shipClass.name);
-    printOption(BACK_TO_STATION, "Back to station menu");
+    printOption(9, "Back to station menu");
     std::cout << ">";
     bool isNumber = console::readInt(menu.choice);
     std::cout << "\n";
     tier = menu.choice;
-    if(!isNumber || tier < 1 || tier > BACK_TO_STATION) {
+    if(!isNumber || tier < 1 || tier > 9) {
       printMsg(msg::NOT_A_SHIP_CLASS);
-      tier = BACK_TO_STATION;
+      tier = 9;
       break;
     }
     if(!needsTierConfirmation(ship.getClass(), tier))

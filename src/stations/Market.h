@@ -32,7 +32,7 @@ enum class Catalogue { LASERS, MISSILES, BOMBS, SHIPS };
 void runBuyMenu(Menu& menu, Station& station);
 
 // The tier screen: 1 to 6, 7 for the Titans, 9 to go back. A tier above the
-// class of ship is confirmed first; going back is not.
+// class of ship is confirmed first.
 int chooseShipClassTier(Menu& menu, const Ship& ship);
 // "1) Weapons" .. "4) Back to station menu"; 5 acts as 4; 1 after message 5.
 int chooseMarketSection(Menu& menu);

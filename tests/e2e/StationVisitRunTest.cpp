@@ -44,13 +44,13 @@ TEST(StationVisitRun, TradesStoresExchangesShipsBuysACloneAndHandsInAMission)
   const std::string visit =
     "4\n2\n1\n"                      // bounty office: hand in the first mission
     "4\n1\n1\ny\n"                   // bounty office: take the bounty listed
-    "2\n1\n1\n1\n1\n1\n1\n6\n9\n"    // buy the first frigate laser
+    "2\n1\n1\n1\n1\n1\n1\n6\n9\ny\n"  // buy the first frigate laser
     "9\n1\n1\ny\n"                   // get it from storage into the hold
     "8\n2\n2\n1\n"                   // store it from the hold again
     "2\n2\n1\n2\n1\ny\n0\n"          // sell it from the station
     "6\n201\n1\n"                    // buy the cheapest clone
     "2\n1\n1\n2\n1\n1\n2\n"          // buy an Arcon and park it
-    "1\n1\n1\n1\n0\n9\n"             // buy another and fly it: one unit of space
+    "1\n1\n1\n1\n0\n9\ny\n"          // buy another and fly it: one unit of space
     "1\n1\n"                         // repair docks: the armor is full
     "10\n"                           // depart
     "4\n8\n9\n8\n";                  // the player's assets, quit

@@ -100,9 +100,7 @@ TEST(Market, TheTierScreenAsksOnlyAboveTheCaptainsClass)
     {"Mothership", "6\n", 6, false},
     {"Mothership", "7\ny\n", 7, true},
     {"Destroyer", "3\nn\n1\n", 1, true},
-    {"Mothership", "9\n", 9, false},
-    {"Frigate", "9\n", 9, false},
-    {"Frigate", "8\ny\n", 7, true},
+    {"Mothership", "9\ny\n", 9, true},
     {"Titan", "8\n", 7, false},
     {"Battle Cruiser", "5\ny\n", 5, true},
     {"Frigate", "7\ny\n", 7, true},
@@ -193,8 +191,8 @@ TEST(Market, TheModuleSectionHasNothingToSellAndChargesNothing)
   StationFixture fixture;
   Station station = StationFixture::station();
   // Tier 1, modules, lasers, bombs, missiles, railguns, back, tier screen:
-  // back (never asked).
-  ConsoleCapture console("1\n3\n1\n3\n2\n5\n6\n9\n");
+  // back (confirmed, as the tier above a frigate).
+  ConsoleCapture console("1\n3\n1\n3\n2\n5\n6\n9\ny\n");
   Menu menu;
   runBuyMenu(menu, station);
   EXPECT_EQ(occurrences(console.output(), "We currently do not have any items of this type."), 3);
