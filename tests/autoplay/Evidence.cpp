@@ -66,8 +66,10 @@ void Evidence::read(const Screen& screen)
 
 bool Evidence::wantsInformation() const
 {
+  // A sale is compared with the reading before it: without one yet (a new
+  // game, or a continued one), the resources are read first.
   return (mined && oreMovedToStorage && !shownOre) || !sold.empty()
-    || ((stationSinceReading || paidSinceReading) && !shownSale);
+    || ((stationSinceReading || paidSinceReading || !resourcesKnown) && !shownSale);
 }
 
 

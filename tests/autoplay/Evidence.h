@@ -38,7 +38,8 @@ public:
   bool populationFell() const { return shownPopulation; }
   bool salePaid() const { return shownSale; }
   // Whether a claim waits for the information screens to confirm it (ore
-  // moved into storage, a sale made), or a station visit, a battle's
+  // moved into storage, a sale made), the resources were never read, or a
+  // station visit, a battle's
   // rewards or a contract's pay left the last reading of the resources
   // stale before a sale is shown.
   bool wantsInformation() const;
