@@ -179,4 +179,32 @@ TEST(AutoplayGoals, AClaimIsDoneOnlyWhenALaterScreenShowsIt)
   }
 }
 
+// The information screens are asked for while a claim waits for them, and
+// while the resources a later sale is compared with are not yet known.
+TEST(AutoplayGoals, AsksForTheInformationScreensWhileASaleCouldNotBeCompared)
+{
+  const std::string undock = "Undocking from Vega.  Safe travels, Captain.\n";
+  struct Case {
+    const char* why;
+    bool newGame;
+    std::vector<std::string> screens;
+    bool wanted;
+  };
+  const Case cases[] = {
+    {"a new game, nothing read", true, {}, true},
+    {"a continued game, nothing read", false, {}, true},
+    {"the resources read", true, {resources(200)}, false},
+    {"a station left since the reading", true, {resources(200), undock}, true},
+    {"read again after the station", true, {resources(200), undock, resources(200)}, false},
+  };
+  for(const Case& row : cases) {
+    SCOPED_TRACE(row.why);
+    GoalTracker goals;
+    goals.startGame(row.newGame);
+    for(const std::string& printed : row.screens)
+      goals.observe(parseScreen(printed), 1);
+    EXPECT_EQ(goals.wantsInformation(), row.wanted);
+  }
+}
+
 }
