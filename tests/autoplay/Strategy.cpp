@@ -31,6 +31,8 @@ const char POPULATION_UNREAD[] = "the planet's population to read";
 // A weapon bought waits in this station's storage and no sale has been
 // shown: something to sell, back at the station menu.
 const char SELL_STORED[] = "goods in storage to sell";
+// That weapon was taken into the hold: it is sold from the ship.
+const char SELL_HELD[] = "goods in the hold to sell";
 const char ORE_TO_STORE[] = "mined ore to store";
 
 // How much more a captain whose hull is being hit wants to retreat.
@@ -101,7 +103,8 @@ std::vector<ScreenKind> makeKinds()
       {"Bounty Office", 5, TURN_IN}, {"Earth Alliance", 5, TURN_IN}, {"Repair Docks", 12, DAMAGED},
       {"E-Med Facility", 3, CLONE}, {"Get an item from storage", 20, FETCH_TO_STORE},
       {"Store an item", 20, HOLD_TO_STORE}, {"Depart", 0.2, FETCH_TO_STORE}, {"Depart", 0.2, HOLD_TO_STORE},
-      {"Store an item", 20, ORE_TO_STORE}, {"Depart", 0.2, ORE_TO_STORE}, {"Station Emporium", 10, SELL_STORED}}},
+      {"Store an item", 20, ORE_TO_STORE}, {"Depart", 0.2, ORE_TO_STORE}, {"Station Emporium", 10, SELL_STORED},
+      {"Depart", 0.2, SELL_STORED}}},
     {"clone facility", "Return to station menu", {{"Grade C Clone", 4, CLONE}}},
     {"class tier", "9) Back to station menu", {{"Frigate", 3}, {"Destroyer", 8, LASER},
       {"Back to station menu", 20, SELL_STORED}}},
@@ -113,7 +116,8 @@ std::vector<ScreenKind> makeKinds()
     {"what to sell", "1) Weapons, equipment, or resources", {{"Weapons, equipment, or resources", 3},
       {"Weapons, equipment, or resources", 20, FETCH_TO_STORE}, {"Weapons, equipment, or resources", 10, SELL_STORED}}},
     // A purchase waits in the station's storage: something there to sell.
-    {"sale location", "Where is the item you want to sell?", {{"Station", 3, TRADE}, {"Station", 10, SELL_STORED}}},
+    {"sale location", "Where is the item you want to sell?", {{"Station", 3, TRADE}, {"Station", 10, SELL_STORED},
+      {"Ship", 30, SELL_HELD}, {"Station", 0.1, SELL_HELD}}},
     {"transfer kind", "2) Move a non-ship item", {{"Move a non-ship item", 3}}},
     {"item location", "1) Stored item is on station", {
       {"in your cargohold", 3, STORE}, {"in your cargohold", 10, HOLD_TO_STORE},
@@ -250,6 +254,8 @@ bool Strategy::applies(const char* goal, const GoalTracker& goals, int staying) 
     return storing && holdLoaded;
   if(goal == SELL_STORED)
     return sellableHere && !goals.isDone(TRADE);
+  if(goal == SELL_HELD)
+    return sellableHere && sellableHeld && !goals.isDone(TRADE);
   if(goal == POPULATION_UNREAD)
     return populationUnread && !goals.isDone(BOMB);
   if(goal == ORE_TO_STORE)
@@ -288,9 +294,13 @@ void Strategy::remember(const Screen& screen)
     askedForWeapon = text.find("Do you want to purchase this weapon?") != std::string::npos;
   if(text.find("awaits you in this station's storage") != std::string::npos && askedForWeapon)
     sellableHere = true;
+  if(text.find("successfully transfered to your ship") != std::string::npos)
+    sellableHeld = sellableHere;
+  if(text.find("successfully transfered to the station") != std::string::npos)
+    sellableHeld = false;
   for(const char* nothingToSell : {"There are no items to sell in your station inventory", "Undocking from", "Sale of "})
     if(text.find(nothingToSell) != std::string::npos)
-      sellableHere = false;
+      sellableHere = sellableHeld = false;
   if(text.find("successfully transfered to the station") != std::string::npos)
     oreInHold = false;
   // "Orison's Population: 99.98% (...)" read; a kill makes it old.

@@ -9,7 +9,8 @@
 // who has goods to store takes a purchase from the storage into his hold and
 // stores it. So that the screens show what his goals did, he stores the ore
 // he mined (the assets screen lists it), reads the planet's information
-// between bombs, and sells back a weapon he bought while no sale is shown. The longer the player stays away from the game menu, the more
+// between bombs, and sells back a weapon he bought while no sale is shown, from the
+// storage or the hold where it is, before he departs. The longer the player stays away from the game menu, the more
 // it prefers the options that leave.
 
 #include "autoplay/Goals.h"
@@ -79,4 +80,5 @@ private:
   bool oreInHold = false;   // mined ore not yet stored at a station
   bool askedForWeapon = false; // the last purchase question was for a weapon
   bool sellableHere = false;   // a weapon bought waits in this station's storage
+  bool sellableHeld = false;   // and was taken from there into the hold
 };
