@@ -42,6 +42,9 @@ constexpr double DANGER_RETREAT = 40;
 constexpr int STORING_PATIENCE = 150;
 // How much less he cancels while goods to store are on his way.
 constexpr double STORING_CANCEL = 0.1;
+// How much more he leaves the market's lists while goods wait to be stored
+// or sold.
+constexpr double SHOPPING_CANCEL = 20;
 // How much more he picks the mined ore from a list of goods.
 constexpr double ORE_PICK = 20;
 
@@ -107,9 +110,14 @@ std::vector<ScreenKind> makeKinds()
       {"Depart", 0.2, SELL_STORED}}},
     {"clone facility", "Return to station menu", {{"Grade C Clone", 4, CLONE}}},
     {"class tier", "9) Back to station menu", {{"Frigate", 3}, {"Destroyer", 8, LASER},
-      {"Back to station menu", 20, SELL_STORED}}},
-    {"market section", "3) Modules", {{"Weapons", 2}, {"Weapons", 8, LASER}, {"Back to station menu", 20, SELL_STORED}}},
-    {"weapon kind", "Back to market menu", {{"Lasers", 2}, {"Lasers", 8, LASER}, {"Back to market menu", 20, SELL_STORED}}},
+      {"Back to station menu", 20, SELL_STORED}, {"Back to station menu", 20, FETCH_TO_STORE},
+      {"Back to station menu", 20, HOLD_TO_STORE}, {"Back to station menu", 20, ORE_TO_STORE}}},
+    {"market section", "3) Modules", {{"Weapons", 2}, {"Weapons", 8, LASER}, {"Back to station menu", 20, SELL_STORED},
+      {"Back to station menu", 20, FETCH_TO_STORE}, {"Back to station menu", 20, HOLD_TO_STORE},
+      {"Back to station menu", 20, ORE_TO_STORE}}},
+    {"weapon kind", "Back to market menu", {{"Lasers", 2}, {"Lasers", 8, LASER}, {"Back to market menu", 20, SELL_STORED},
+      {"Back to market menu", 20, FETCH_TO_STORE}, {"Back to market menu", 20, HOLD_TO_STORE},
+      {"Back to market menu", 20, ORE_TO_STORE}}},
     {"purchase question", "Do you want to purchase", {{"Yes", 2}}},
     {"buy or sell", "2) Sell", {{"Sell", 3, TRADE}, {"Buy", 3, LASER}, {"Buy", 3, STORE}, {"Sell", 20, SELL_STORED},
       {"Buy", 0.1, SELL_STORED}}},
@@ -176,6 +184,12 @@ std::string Strategy::answer(const Screen& screen, const ScreenKind* kind, const
     populationUnread = true;
   }
   remember(screen);
+  // The market is entered through its ship-class screen and left for the
+  // station menu.
+  if(kind && std::string(kind->name) == "class tier")
+    shopping = true;
+  if(kind && std::string(kind->name) == "station")
+    shopping = false;
   if(screen.prompt == Prompt::Text)
     return CAPTAIN;
   if(screen.prompt == Prompt::YesNo) {
@@ -219,9 +233,11 @@ double Strategy::weightOf(const Option& option, const ScreenKind* kind, const Go
     }
   double weight = favour * damping;
   const bool storingOre = applies(ORE_TO_STORE, goals, staying);
+  // A list of goods to store or sell is not cancelled; a list of the
+  // market's wares is, since those goods wait at the station menu.
   if(option.text == "Cancel" && (applies(FETCH_TO_STORE, goals, staying) || applies(HOLD_TO_STORE, goals, staying)
         || storingOre || applies(SELL_STORED, goals, staying)))
-    weight *= STORING_CANCEL;
+    weight *= shopping ? SHOPPING_CANCEL : STORING_CANCEL;
   // The mined stack, wherever a list of goods names it.
   if(storingOre && std::find(oreNames.begin(), oreNames.end(), option.text) != oreNames.end())
     weight *= ORE_PICK;
