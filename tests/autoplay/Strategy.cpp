@@ -34,11 +34,6 @@ const char SELL_STORED[] = "goods in storage to sell";
 // That weapon was taken into the hold: it is sold from the ship.
 const char SELL_HELD[] = "goods in the hold to sell";
 const char ORE_TO_STORE[] = "mined ore to store";
-// Something to sell, or a sale not yet read on the information screens: a
-// repair or a bet now would spend what the sale is shown paid by, so he
-// holds them back and, the sale made, leaves for the game menu's reading.
-const char SALE_TO_SHOW[] = "a sale to show paid";
-const char SALE_UNREAD[] = "a sale not yet read";
 
 // How much more a captain whose hull is being hit wants to retreat.
 constexpr double DANGER_RETREAT = 40;
@@ -112,8 +107,7 @@ std::vector<ScreenKind> makeKinds()
       {"E-Med Facility", 3, CLONE}, {"Get an item from storage", 20, FETCH_TO_STORE},
       {"Store an item", 20, HOLD_TO_STORE}, {"Depart", 0.2, FETCH_TO_STORE}, {"Depart", 0.2, HOLD_TO_STORE},
       {"Store an item", 20, ORE_TO_STORE}, {"Depart", 0.2, ORE_TO_STORE}, {"Station Emporium", 10, SELL_STORED},
-      {"Depart", 0.2, SELL_STORED}, {"Repair Docks", 0.05, SALE_TO_SHOW}, {"Casino", 0.1, SALE_TO_SHOW},
-      {"Bar", 0.1, SALE_TO_SHOW}, {"Depart", 20, SALE_UNREAD}}},
+      {"Depart", 0.2, SELL_STORED}}},
     {"clone facility", "Return to station menu", {{"Grade C Clone", 4, CLONE}}},
     {"class tier", "9) Back to station menu", {{"Frigate", 3}, {"Destroyer", 8, LASER},
       {"Back to station menu", 20, SELL_STORED}, {"Back to station menu", 20, FETCH_TO_STORE},
@@ -276,10 +270,6 @@ bool Strategy::applies(const char* goal, const GoalTracker& goals, int staying) 
     return storing && holdLoaded;
   if(goal == SELL_STORED)
     return sellableHere && !goals.isDone(TRADE);
-  if(goal == SALE_UNREAD)
-    return saleUnread && !goals.isDone(TRADE);
-  if(goal == SALE_TO_SHOW)
-    return (saleUnread || sellableHere) && !goals.isDone(TRADE);
   if(goal == SELL_HELD)
     return sellableHere && sellableHeld && !goals.isDone(TRADE);
   if(goal == POPULATION_UNREAD)
@@ -329,10 +319,6 @@ void Strategy::remember(const Screen& screen)
       sellableHere = sellableHeld = false;
   if(text.find("successfully transfered to the station") != std::string::npos)
     oreInHold = false;
-  if(text.find("Sale of ") != std::string::npos)
-    saleUnread = true;
-  if(text.find("Player Resources:") != std::string::npos)
-    saleUnread = false;
   // "Orison's Population: 99.98% (...)" read; a kill makes it old.
   if(text.find("'s Population: ") != std::string::npos)
     populationUnread = false;

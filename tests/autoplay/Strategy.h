@@ -81,6 +81,5 @@ private:
   bool askedForWeapon = false; // the last purchase question was for a weapon
   bool sellableHere = false;   // a weapon bought waits in this station's storage
   bool sellableHeld = false;   // and was taken from there into the hold
-  bool saleUnread = false;     // a sale made and the resources not read since
   bool shopping = false;       // in the market's lists since its ship-class screen
 };
