@@ -4,6 +4,7 @@
 #include "support/ShippedMessage.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <regex>
 #include <sstream>
 
@@ -21,7 +22,8 @@ void eachMatch(const std::string& text, const std::regex& pattern, Visit visit)
 
 Evidence::Evidence()
   : oreNames(shippedOreNames()), minedText(shippedMessage(2031)), purchasedText(shippedMessage(2007)),
-    payTexts{"Reward Name:", shippedMessage(2013), shippedMessage(2015)}
+    payTexts{"Reward Name:", shippedMessage(2013), shippedMessage(2015)},
+    repairDeclinedTexts{shippedMessage(29), shippedMessage(2014), shippedMessage(2024)}
 {
 }
 
@@ -38,6 +40,7 @@ void Evidence::startGame(bool isNew)
   offered.clear();
   sold.clear();
   asked.clear();
+  repairAsked.clear();
   bought.clear();
   stationSinceReading = paidSinceReading = false;
 }
@@ -58,6 +61,7 @@ void Evidence::read(const Screen& screen)
       paidSinceReading = true;
   readAssets(printed);
   readPopulations(printed);
+  readRepair(printed);
   readSale(printed);
   readResources(printed);
 }
@@ -115,6 +119,36 @@ void Evidence::readPopulations(const std::string& printed)
     bombed[planet] = false;
     populations[planet] = population;
   });
+}
+
+
+
+void Evidence::readRepair(const std::string& printed)
+{
+  // The screen after the confirm: declined or refused, nothing is paid;
+  // otherwise the bill shown was.
+  if(!repairAsked.empty()) {
+    bool declined = false;
+    for(const std::string& text : repairDeclinedTexts)
+      declined = declined || (!text.empty() && printed.find(text) != std::string::npos);
+    if(!declined)
+      for(const auto& [resource, amount] : repairAsked)
+        bought[resource] += amount;
+    repairAsked.clear();
+  }
+  // The bill: "Xarn Cost: 351" and the other three above "Continue with
+  // Repair?"; with armor and hull both, the total's block comes last.
+  const std::size_t question = printed.find("Continue with Repair?");
+  if(question == std::string::npos)
+    return;
+  static const std::pair<const char*, const char*> labels[] = {
+    {"Xarn Cost: ", "Xarn"}, {"Ruby Cost: ", "Rubies"}, {"Diamond Cost: ", "Diamonds"}, {"Draconic Cost: ", "Draconic"}};
+  const std::string above = printed.substr(0, question);
+  for(const auto& [label, resource] : labels) {
+    const std::size_t at = above.rfind(label);
+    if(at != std::string::npos)
+      repairAsked[resource] = std::atoll(above.c_str() + at + std::char_traits<char>::length(label));
+  }
 }
 
 

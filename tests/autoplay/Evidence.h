@@ -11,7 +11,9 @@
 //   - a sale: the captain's resources on the information screens rise by
 //     at least what the sale offered ("You will get:"), less what the
 //     purchases made since the last reading cost (their "Xarn:\t1250"
-//     lines above "Do you want to purchase this item?").
+//     lines above "Do you want to purchase this item?") and the repairs
+//     paid since (the "Xarn Cost: 351" lines above "Continue with Repair?"
+//     when the docks neither declined nor refused it).
 // A reading before the claim is the one compared with; without one the
 // claim stays unshown. So that a sale is not taken as paid by what a battle
 // or a contract paid, the resources are read again after those (and after
@@ -47,6 +49,7 @@ public:
 private:
   void readAssets(const std::string& printed);
   void readPopulations(const std::string& printed);
+  void readRepair(const std::string& printed);
   void readSale(const std::string& printed);
   void readResources(const std::string& printed);
 
@@ -66,10 +69,12 @@ private:
   std::map<std::string, long long> offered;   // the last "You will get:" block
   std::map<std::string, long long> sold;      // sales made since the last reading
   std::map<std::string, long long> asked;     // the last purchase price shown
-  std::map<std::string, long long> bought;    // purchases made since the last reading
+  std::map<std::string, long long> repairAsked;  // the repair bill on the confirm screen just shown
+  std::map<std::string, long long> bought;    // purchases and repairs paid since the last reading
   bool stationSinceReading = false;
   bool paidSinceReading = false;              // a battle's rewards or a contract's pay since
   std::vector<std::string> payTexts;          // what announces them
+  std::vector<std::string> repairDeclinedTexts;  // what the docks print when it is not paid
 
   bool shownOre = false;
   bool shownPopulation = false;

@@ -135,6 +135,9 @@ TEST(AutoplayGoals, AClaimIsDoneOnlyWhenALaterScreenShowsIt)
   const std::string sale = "Sale of 2 units of " + ore + " for 40.00 Xarn completed.\n";
   const std::string purchase = "Resource Cost: \nXarn:\t\t\t100\nRubies:\t\t0\nDo you want to purchase this weapon?\n"
     "1) Yes\n2) No\n>";
+  const std::string repair = "Your hull is damaged by 10%.  The cost to repair will be: \nXarn Cost: 30\nRuby Cost: 0\n"
+    "Diamond Cost: 0\nDraconic Cost: 0\n\nContinue with Repair?\n(Y/y)es|(N/n)o\n>";
+  const std::string docks = "Please choose how you want to proceed:\n1) Repair Armor\n>";
   const std::string MINE = "mine an asteroid";
   const std::string BOMB = "bomb a planet";
   const std::string TRADE = "trade at a station";
@@ -164,6 +167,12 @@ TEST(AutoplayGoals, AClaimIsDoneOnlyWhenALaterScreenShowsIt)
       {resources(200), purchase, shippedMessage(2007), offer, sale, resources(140)}, {TRADE, goal::EARN}},
     {"a weapon bought and sold back, the sale unpaid", true,
       {resources(200), purchase, shippedMessage(2007), offer, sale, resources(100)}, {}},
+    {"a repair paid before the sale: the Xarn up by the price less the bill", true,
+      {resources(200), repair, docks, offer, sale, resources(210)}, {TRADE, goal::EARN}},
+    {"a repair declined", true,
+      {resources(200), repair, shippedMessage(29) + "\n" + docks, offer, sale, resources(210)}, {}},
+    {"a repair refused for want of resources", true,
+      {resources(200), repair, shippedMessage(2014) + "\n" + docks, offer, sale, resources(210)}, {}},
   };
   for(const Case& row : cases) {
     SCOPED_TRACE(row.why);
