@@ -101,23 +101,30 @@ void Evidence::readAssets(const std::string& printed)
 void Evidence::readPopulations(const std::string& printed)
 {
   // The claims and the readings in the order printed: "Autopilot has killed
-  // 900.00 of Orison's population." and "Orison's Population: 99.98%
-  // (47018460.00 / 47020000.00)".
+  // 900.00 of Orison's population.", the battle's "Orison's Population:
+  // 99.98% (47018460.00 / 47020000.00)" and the planet list's "Planet
+  // Name:\t\tOrison" with "Planet Population:\t\t47.0185 M/47.02 M". A
+  // reading is compared only with one of its own kind: the list rounds, but
+  // never up past a larger population, so a smaller figure there is a
+  // smaller population.
   static const std::regex line(std::string("(^|\\n)(") + CAPTAIN
-    + " has killed ([0-9.]+) of ([^\\n]*)'s population\\.|([^\\n]*)'s Population: [0-9.]+% \\(([0-9.]+) / )");
+    + " has killed ([0-9.]+) of ([^\\n]*)'s population\\.|([^\\n]*)'s Population: [0-9.]+% \\(([0-9.]+) / "
+    + "|Planet Name:\\t+([^\\n]*)\\nPlanet EKS Rating:[^\\n]*\\nPlanet Population:\\t+([0-9.e+]+) ([KMBT ])/)");
   eachMatch(printed, line, [&](const std::smatch& found) {
     if(found[3].matched) {
       if(std::stod(found[3].str()) > 0)
-        bombed[found[4].str()] = true;
+        for(PopulationScreen kind : {BATTLE_STATUS, PLANET_LIST})
+          bombed[{found[4].str(), kind}] = true;
       return;
     }
-    const std::string planet = found[5].str();
-    const double population = std::stod(found[6].str());
-    auto before = populations.find(planet);
-    if(bombed[planet] && before != populations.end() && population < before->second)
+    const bool listed = found[7].matched;
+    const PlanetReading reading{listed ? found[7].str() : found[5].str(), listed ? PLANET_LIST : BATTLE_STATUS};
+    const double population = listed ? listedPeople(found[8].str(), found[9].str()[0]) : std::stod(found[6].str());
+    auto before = populations.find(reading);
+    if(bombed[reading] && before != populations.end() && population < before->second)
       shownPopulation = true;
-    bombed[planet] = false;
-    populations[planet] = population;
+    bombed[reading] = false;
+    populations[reading] = population;
   });
 }
 
@@ -201,7 +208,9 @@ void Evidence::readResources(const std::string& printed)
   const std::map<std::string, long long> before = resources.holdings();
   resources.read(printed);
   const std::map<std::string, long long>& now = resources.holdings();
-  if(resourcesKnown) {
+  // A battle's rewards or a contract's pay (and the goods a delivery took)
+  // since the last reading are amounts no screen gives: no comparison.
+  if(resourcesKnown && !paidSinceReading) {
     bool paid = false;
     bool fellShort = false;
     for(const auto& [resource, amount] : sold) {

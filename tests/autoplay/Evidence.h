@@ -6,8 +6,9 @@
 // are printed before anything moves. A claim is shown true when a later
 // reading shows the change it promises:
 //   - ore mined: the ore in the stations' storage (the assets screen) grows;
-//   - a bomb's kill: the planet's information shows a smaller population
-//     than it showed before the bomb;
+//   - a bomb's kill: the planet's information (in the battle, or on the
+//     planet list once a bomb wiped it out) shows a smaller population than
+//     it showed there before the bomb;
 //   - a sale: the captain's resources on the information screens rise by
 //     at least what the sale offered ("You will get:"), less what the
 //     purchases made since the last reading cost (their "Xarn:\t1250"
@@ -15,9 +16,10 @@
 //     paid since (the "Xarn Cost: 351" lines above "Continue with Repair?"
 //     when the docks neither declined nor refused it).
 // A reading before the claim is the one compared with; without one the
-// claim stays unshown. So that a sale is not taken as paid by what a battle
-// or a contract paid, the resources are read again after those (and after
-// each station visit) until a sale is shown.
+// claim stays unshown. A battle's rewards or a contract's pay (with the
+// goods a delivery took) between the two readings leave a sale unshown, so
+// the resources are read again after those (and after each station visit)
+// until a sale is shown.
 
 #include "autoplay/ResourceLedger.h"
 #include "autoplay/Screen.h"
@@ -45,6 +47,11 @@ public:
   // rewards or a contract's pay left the last reading of the resources
   // stale before a sale is shown.
   bool wantsInformation() const;
+  // Whether a sale made now could be shown paid: the resources were read,
+  // and since then nothing paid or took an amount the screens do not show
+  // (a battle's rewards, a contract's pay and the goods it took, a station
+  // visit).
+  bool saleCouldBeShown() const { return resourcesKnown && !stationSinceReading && !paidSinceReading; }
 
 private:
   void readAssets(const std::string& printed);
@@ -61,8 +68,11 @@ private:
   bool mined = false;              // a mining cycle announced since that reading
   bool oreMovedToStorage = false;  // and goods moved to a station after it
 
-  std::map<std::string, double> populations;  // by planet, as last shown
-  std::map<std::string, bool> bombed;         // a kill announced since
+  // A planet and the screen that shows its population.
+  enum PopulationScreen { BATTLE_STATUS, PLANET_LIST };
+  using PlanetReading = std::pair<std::string, PopulationScreen>;
+  std::map<PlanetReading, double> populations;  // as last shown
+  std::map<PlanetReading, bool> bombed;         // a kill announced since
 
   ResourceLedger resources;
   bool resourcesKnown = false;

@@ -46,6 +46,8 @@ public:
   void startGame(bool isNew) { evidence.startGame(isNew); }
   // Whether a claim waits for the information screens to confirm it.
   bool wantsInformation() const { return evidence.wantsInformation(); }
+  // Whether a sale made now could be shown paid (see Evidence).
+  bool saleCouldBeShown() const { return evidence.saleCouldBeShown(); }
   void enable(const std::string& name, int turn);
   void complete(const std::string& name);
 

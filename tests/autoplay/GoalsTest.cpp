@@ -122,6 +122,14 @@ std::string population(double people)
   return "Orison's Status\n\nOrison's Population: 100.00% (" + std::to_string(people) + " / 47020000.00)\n";
 }
 
+// Orison picked from the planet list: its population as the list rounds it,
+// "47.0185 M".
+std::string listed(const std::string& people)
+{
+  return "Displaying known information:\nPlanet Name:\t\tOrison\nPlanet EKS Rating:\t\t2.52\n"
+    "Planet Population:\t\t" + people + "/47.02 M\nAffiliation:\t\tUnknown\n";
+}
+
 // A claim of the game (a mining cycle, a bomb's kill, a sale) makes its goal
 // done only when a later screen shows what it claims happened, against a
 // reading from before the claim.
@@ -157,6 +165,9 @@ TEST(AutoplayGoals, AClaimIsDoneOnlyWhenALaterScreenShowsIt)
     {"a smaller population after the kill", true, {population(47020000), kill, population(47018460)}, {BOMB}},
     {"the population unchanged after the kill", true, {population(47020000), kill, population(47020000)}, {}},
     {"no population read before the kill", true, {kill, population(47018460)}, {}},
+    {"a smaller population on the planet list after the kill", true, {listed("1.2 B"), kill, listed("980 M")}, {BOMB}},
+    {"the planet list's figure larger in a smaller unit", true, {listed("999.5 K"), kill, listed("1 M")}, {}},
+    {"the planet list compared only with the list", true, {population(47020040), kill, listed("47.02 M")}, {}},
     {"a smaller population after another pilot's kill", true,
       {population(47020000), "Kestrel has killed 1540.00 of Orison's population.\n", population(47018460)}, {}},
     {"the Xarn up by the price", true, {resources(200), offer, sale, resources(240)}, {TRADE, goal::EARN}},
@@ -169,6 +180,10 @@ TEST(AutoplayGoals, AClaimIsDoneOnlyWhenALaterScreenShowsIt)
       {resources(200), purchase, shippedMessage(2007), offer, sale, resources(100)}, {}},
     {"a repair paid before the sale: the Xarn up by the price less the bill", true,
       {resources(200), repair, docks, offer, sale, resources(210)}, {TRADE, goal::EARN}},
+    {"a contract paid between the reading and the sale", true,
+      {resources(200), shippedMessage(2013), offer, sale, resources(240)}, {goal::EARN}},
+    {"a battle's rewards between the sale and the reading", true,
+      {resources(200), offer, sale, rewardTable(0, 0, true), resources(240)}, {}},
     {"a repair declined", true,
       {resources(200), repair, shippedMessage(29) + "\n" + docks, offer, sale, resources(210)}, {}},
     {"a repair refused for want of resources", true,
@@ -189,7 +204,8 @@ TEST(AutoplayGoals, AClaimIsDoneOnlyWhenALaterScreenShowsIt)
 }
 
 // The information screens are asked for while a claim waits for them, and
-// while the resources a later sale is compared with are not yet known.
+// while the resources a later sale is compared with are not yet known; a
+// sale is worth making only then.
 TEST(AutoplayGoals, AsksForTheInformationScreensWhileASaleCouldNotBeCompared)
 {
   const std::string undock = "Undocking from Vega.  Safe travels, Captain.\n";
@@ -198,13 +214,16 @@ TEST(AutoplayGoals, AsksForTheInformationScreensWhileASaleCouldNotBeCompared)
     bool newGame;
     std::vector<std::string> screens;
     bool wanted;
+    bool saleCouldBeShown;
   };
   const Case cases[] = {
-    {"a new game, nothing read", true, {}, true},
-    {"a continued game, nothing read", false, {}, true},
-    {"the resources read", true, {resources(200)}, false},
-    {"a station left since the reading", true, {resources(200), undock}, true},
-    {"read again after the station", true, {resources(200), undock, resources(200)}, false},
+    {"a new game, nothing read", true, {}, true, false},
+    {"a continued game, nothing read", false, {}, true, false},
+    {"the resources read", true, {resources(200)}, false, true},
+    {"a station left since the reading", true, {resources(200), undock}, true, false},
+    {"read again after the station", true, {resources(200), undock, resources(200)}, false, true},
+    {"a contract paid since the reading", true, {resources(200), shippedMessage(2013)}, true, false},
+    {"read again after the contract", true, {resources(200), shippedMessage(2013), resources(260)}, false, true},
   };
   for(const Case& row : cases) {
     SCOPED_TRACE(row.why);
@@ -213,6 +232,7 @@ TEST(AutoplayGoals, AsksForTheInformationScreensWhileASaleCouldNotBeCompared)
     for(const std::string& printed : row.screens)
       goals.observe(parseScreen(printed), 1);
     EXPECT_EQ(goals.wantsInformation(), row.wanted);
+    EXPECT_EQ(goals.saleCouldBeShown(), row.saleCouldBeShown);
   }
 }
 

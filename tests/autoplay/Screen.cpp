@@ -1,6 +1,7 @@
 #include "autoplay/Screen.h"
 
 #include <cctype>
+#include <cmath>
 #include <sstream>
 
 namespace {
@@ -90,4 +91,13 @@ Screen parseScreen(const std::string& printed)
   if(end.find("enter your name") != std::string::npos)
     screen.prompt = Prompt::Text;
   return screen;
+}
+
+
+
+double listedPeople(const std::string& figure, char unit)
+{
+  static const std::string units = " KMBT";
+  std::size_t power = units.find(unit);
+  return std::stod(figure) * std::pow(1e3, power == std::string::npos ? 0 : static_cast<double>(power));
 }

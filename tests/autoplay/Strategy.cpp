@@ -23,18 +23,34 @@ const char CLONE[] = "buy a clone";
 const char DAMAGED[] = "ship damaged";
 const char FETCH_TO_STORE[] = "goods to store in this station's storage";
 const char HOLD_TO_STORE[] = "goods to store in the hold";
+// A damaged ship in orbit of a planet with defenses (a planet without them
+// cannot fire back).
+const char DAMAGED_AND_DEFENDED[] = "ship damaged, planet defended";
 // While bombing: the planet's population not read since the captain's last
-// kill (or since the battle began), so a bomb's effect can be seen; and
-// ore mined and still in the hold, to be stored where the assets screen
-// shows it.
+// kill (or since the battle began), so a bomb's effect can be seen.
 const char POPULATION_UNREAD[] = "the planet's population to read";
+// After the battle: a planet bombed whose population no screen has shown
+// since (a bomb that wiped it out ends the battle), to be looked up on the
+// planet list.
+const char BOMBED_UNREAD[] = "a bombed planet to look up";
+// In orbit of a planet the list showed with more people than a volley of
+// bombs kills: one whose population can be read again after a bomb.
+const char BOMB_HERE[] = "a planet to bomb";
 // A weapon bought waits in this station's storage and no sale has been
 // shown: something to sell, back at the station menu.
 const char SELL_STORED[] = "goods in storage to sell";
 // That weapon was taken into the hold: it is sold from the ship.
 const char SELL_HELD[] = "goods in the hold to sell";
+// No sale shown and nothing bought to sell: a weapon to buy and sell back.
+// Both hold only while a sale could be shown paid.
+const char BUY_TO_SELL[] = "a weapon to buy and sell back";
+// Ore mined and still in the hold, to be stored where the assets screen
+// shows it.
 const char ORE_TO_STORE[] = "mined ore to store";
 
+// The fewest people on a planet a volley of bombs is sure not to wipe out
+// (a starting bomb kills at most about 255 million).
+constexpr double BOMB_SURVIVORS = 500e6;
 // How much more a captain whose hull is being hit wants to retreat.
 constexpr double DANGER_RETREAT = 40;
 // Answers away from the game menu after which a captain gives up storing
@@ -45,8 +61,10 @@ constexpr double STORING_CANCEL = 0.1;
 // How much more he leaves the market's lists while goods wait to be stored
 // or sold.
 constexpr double SHOPPING_CANCEL = 20;
-// How much more he picks the mined ore from a list of goods.
+// How much more he picks the mined ore from a list of goods, and the
+// planet he bombed from the planet list.
 constexpr double ORE_PICK = 20;
+constexpr double BOMBED_PICK = 30;
 
 // Words of the options that leave a screen.
 // A retreat is not among them: the captain retreats when his hull is low.
@@ -62,14 +80,14 @@ std::vector<ScreenKind> makeKinds()
       {"Show stations", 4, RETRIEVE}, {"Show stations", 4, TAKE}, {"Show stations", 4, TURN_IN},
       {"Ship Status", 6, goal::INFO_SCREENS},
       {"Show stations", 12, DAMAGED}, {"Seach for ships", 0.1, DAMAGED}, {"Show planets", 0.3, DAMAGED},
-      {"Show stations", 12, ORE_TO_STORE}}},
+      {"Show stations", 12, ORE_TO_STORE}, {"Show planets", 20, BOMBED_UNREAD}}},
     {"main menu", "2) Continue Game", {}},
     // The sturdier frigates win more of the early battles.
     {"starting ship", "Choose your starting ship", {{"Morgul", 3}, {"Incurses", 2}}},
     {"starting weapon", "Choose the ", {}},
     {"planet list", "planets to travel to", {{"Cancel", 0.2}}},
     {"station list", "stations to travel to", {{"Cancel", 0.2}}},
-    {"travel question", "Are you sure you wish to travel to", {}, 0.9},
+    {"travel question", "Are you sure you wish to travel to", {}, 0.9, BOMB_HERE},
     {"ship battle", "Attack Targeted Ship", {
       {"Attack Targeted Ship", 10}, {"Move the Ship", 2}, {"Retreat", 0.1}}},
     {"fire mode", "1) Fire all weapons", {{"Fire all weapons", 4}}},
@@ -91,8 +109,8 @@ std::vector<ScreenKind> makeKinds()
     {"move direction", "1) Up", {{"Return to menu", 2}}},
     {"orbit", "1) Hail the planet", {
       {"Hail the planet", 2}, {"Search for astroid belts", 2}, {"Attack planet", 0.3},
-      {"Hail the planet", 8, HAIL}, {"Attack planet", 20, BOMB}, {"Search for astroid belts", 8, MINE},
-      {"Attack planet", 0.1, DAMAGED}}},
+      {"Hail the planet", 8, HAIL}, {"Attack planet", 20, BOMB_HERE}, {"Search for astroid belts", 8, MINE},
+      {"Attack planet", 0.1, DAMAGED_AND_DEFENDED}, {"Attack planet", 0.1, ORE_TO_STORE}, {"Leave", 5, ORE_TO_STORE}}},
     {"planet hail", "1) Ask for Information", {}},
     {"belt", "1) Scan nearby asteroids", {
       {"Scan nearby asteroids", 3}, {"Target an asteroid", 4}, {"Move the ship", 1}}},
@@ -106,21 +124,22 @@ std::vector<ScreenKind> makeKinds()
       {"Bounty Office", 5, TURN_IN}, {"Earth Alliance", 5, TURN_IN}, {"Repair Docks", 12, DAMAGED},
       {"E-Med Facility", 3, CLONE}, {"Get an item from storage", 20, FETCH_TO_STORE},
       {"Store an item", 20, HOLD_TO_STORE}, {"Depart", 0.2, FETCH_TO_STORE}, {"Depart", 0.2, HOLD_TO_STORE},
-      {"Store an item", 20, ORE_TO_STORE}, {"Depart", 0.2, ORE_TO_STORE}, {"Station Emporium", 10, SELL_STORED},
-      {"Depart", 0.2, SELL_STORED}}},
+      {"Store an item", 20, ORE_TO_STORE}, {"Depart", 0.2, ORE_TO_STORE}, {"Station Emporium", 30, SELL_STORED},
+      {"Depart", 0.05, SELL_STORED}}},
     {"clone facility", "Return to station menu", {{"Grade C Clone", 4, CLONE}}},
-    {"class tier", "9) Back to station menu", {{"Frigate", 3}, {"Destroyer", 8, LASER},
+    {"class tier", "9) Back to station menu", {{"Frigate", 3}, {"Destroyer", 8, LASER}, {"Frigate", 10, BUY_TO_SELL},
       {"Back to station menu", 20, SELL_STORED}, {"Back to station menu", 20, FETCH_TO_STORE},
       {"Back to station menu", 20, HOLD_TO_STORE}, {"Back to station menu", 20, ORE_TO_STORE}}},
-    {"market section", "3) Modules", {{"Weapons", 2}, {"Weapons", 8, LASER}, {"Back to station menu", 20, SELL_STORED},
+    {"market section", "3) Modules", {{"Weapons", 2}, {"Weapons", 8, LASER}, {"Weapons", 10, BUY_TO_SELL}, {"Back to station menu", 20, SELL_STORED},
       {"Back to station menu", 20, FETCH_TO_STORE}, {"Back to station menu", 20, HOLD_TO_STORE},
       {"Back to station menu", 20, ORE_TO_STORE}}},
     {"weapon kind", "Back to market menu", {{"Lasers", 2}, {"Lasers", 8, LASER}, {"Back to market menu", 20, SELL_STORED},
       {"Back to market menu", 20, FETCH_TO_STORE}, {"Back to market menu", 20, HOLD_TO_STORE},
       {"Back to market menu", 20, ORE_TO_STORE}}},
+    {"sale question", "You will get:", {}, 0.95},
     {"purchase question", "Do you want to purchase", {{"Yes", 2}}},
-    {"buy or sell", "2) Sell", {{"Sell", 3, TRADE}, {"Buy", 3, LASER}, {"Buy", 3, STORE}, {"Sell", 20, SELL_STORED},
-      {"Buy", 0.1, SELL_STORED}}},
+    {"buy or sell", "2) Sell", {{"Sell", 3, TRADE}, {"Buy", 3, LASER}, {"Buy", 3, STORE}, {"Buy", 3, BUY_TO_SELL},
+      {"Sell", 20, SELL_STORED}, {"Buy", 0.1, SELL_STORED}}},
     {"what to sell", "1) Weapons, equipment, or resources", {{"Weapons, equipment, or resources", 3},
       {"Weapons, equipment, or resources", 20, FETCH_TO_STORE}, {"Weapons, equipment, or resources", 10, SELL_STORED}}},
     // A purchase waits in the station's storage: something there to sell.
@@ -194,6 +213,8 @@ std::string Strategy::answer(const Screen& screen, const ScreenKind* kind, const
     return CAPTAIN;
   if(screen.prompt == Prompt::YesNo) {
     double yes = kind ? kind->yesChance : 0.8;
+    if(kind && kind->alwaysYes && applies(kind->alwaysYes, goals, staying))
+      yes = 1;
     return std::bernoulli_distribution(yes)(random) ? "y" : "n";
   }
   std::vector<const Option*> choices;
@@ -241,6 +262,8 @@ double Strategy::weightOf(const Option& option, const ScreenKind* kind, const Go
   // The mined stack, wherever a list of goods names it.
   if(storingOre && std::find(oreNames.begin(), oreNames.end(), option.text) != oreNames.end())
     weight *= ORE_PICK;
+  if(applies(BOMBED_UNREAD, goals, staying) && option.text == bombedUnread)
+    weight *= BOMBED_PICK;
   for(const char* word : LEAVING_WORDS)
     if(option.text.find(word) != std::string::npos)
       weight *= 1 + staying / 20.0;
@@ -263,17 +286,27 @@ bool Strategy::applies(const char* goal, const GoalTracker& goals, int staying) 
     return true;
   if(goal == DAMAGED)
     return isDamaged;
+  if(goal == DAMAGED_AND_DEFENDED)
+    return isDamaged && !orbitedDefenseless;
   bool storing = !goals.isDone(STORE) && staying < STORING_PATIENCE;
   if(goal == FETCH_TO_STORE)
     return storing && storedHere && !holdLoaded;
   if(goal == HOLD_TO_STORE)
     return storing && holdLoaded;
+  // Goods to store go into the storage before anything is sold.
+  bool selling = !goals.isDone(TRADE) && goals.saleCouldBeShown() && !(storing && (storedHere || holdLoaded));
   if(goal == SELL_STORED)
-    return sellableHere && !goals.isDone(TRADE);
+    return selling && sellableHere;
   if(goal == SELL_HELD)
-    return sellableHere && sellableHeld && !goals.isDone(TRADE);
+    return selling && sellableHere && sellableHeld;
+  if(goal == BUY_TO_SELL)
+    return selling && !sellableHere;
   if(goal == POPULATION_UNREAD)
     return populationUnread && !goals.isDone(BOMB);
+  if(goal == BOMB_HERE)
+    return orbitedPeople >= BOMB_SURVIVORS && !goals.isDone(BOMB);
+  if(goal == BOMBED_UNREAD)
+    return !bombedUnread.empty() && !goals.isDone(BOMB);
   if(goal == ORE_TO_STORE)
     return oreInHold && !goals.isDone(MINE) && staying < STORING_PATIENCE;
   return !goals.isDone(goal);
@@ -322,10 +355,29 @@ void Strategy::remember(const Screen& screen)
   // "Orison's Population: 99.98% (...)" read; a kill makes it old.
   if(text.find("'s Population: ") != std::string::npos)
     populationUnread = false;
-  static const std::regex killed(std::string("(^|\n)") + CAPTAIN + " has killed [0-9]*[1-9]");
-  if(std::regex_search(text, killed))
+  static const std::regex killed(std::string("(^|\n)") + CAPTAIN + " has killed [0-9]*[1-9][0-9.]* of ([^\n]*)'s population");
+  std::smatch kill;
+  if(std::regex_search(text, kill, killed)) {
     populationUnread = true;
+    bombedUnread = kill[1].str();
+  }
+  // The bombed planet's population shown, in the battle or on the planet
+  // list; or a planet list without it, where it cannot be looked up.
+  if(!bombedUnread.empty() && (text.find(bombedUnread + "'s Population: ") != std::string::npos
+       || text.find("Planet Name:\t\t" + bombedUnread + "\n") != std::string::npos
+       || (screen.shows("planets to travel to") && screen.optionNumber(bombedUnread) < 0)))
+    bombedUnread.clear();
 
+  // The planet list's "Planet Population:\t\t1.13845 B/1.13845 B" and its
+  // defenses, for the planet the captain then travels to (not a station).
+  static const std::regex listed("Planet Population:\t+([0-9.e+]+) ([KMBT ])/");
+  std::smatch people;
+  if(std::regex_search(text, people, listed)) {
+    orbitedPeople = listedPeople(people[1].str(), people[2].str()[0]);
+    orbitedDefenseless = text.find("No defenses detected.") != std::string::npos;
+  }
+  if(text.find("Station Name:\t") != std::string::npos)
+    orbitedPeople = 0;
   // "Sir, we have 11 Kilometers left to move ..." on the move screens.
   static const std::regex left("we have ([0-9]+) Kilometers left");
   std::smatch found;

@@ -8,10 +8,12 @@
 // prefers to retreat, and one whose ship is damaged looks for repairs. One
 // who has goods to store takes a purchase from the storage into his hold and
 // stores it. So that the screens show what his goals did, he stores the ore
-// he mined (the assets screen lists it), reads the planet's information
-// between bombs, and sells back a weapon he bought while no sale is shown, from the
-// storage or the hold where it is, before he departs. The longer the player stays away from the game menu, the more
-// it prefers the options that leave.
+// he mined (the assets screen lists it), bombs a planet with more people
+// than a volley kills and reads its information between bombs (or on the
+// planet list, after a battle he left), and while no sale is shown and one
+// could be, buys a weapon and sells it back, from the storage or the hold
+// where it is, before he departs. The longer the player stays away from the
+// game menu, the more it prefers the options that leave.
 
 #include "autoplay/Goals.h"
 #include "autoplay/Screen.h"
@@ -36,6 +38,7 @@ struct ScreenKind {
   const char* mark;                     // a line the screen shows
   std::vector<Preference> preferences;
   double yesChance = 0.8;               // for a yes/no question
+  const char* alwaysYes = nullptr;      // while this goal applies, yes whatever the chance
 };
 
 // The screen kinds, most distinctive first. The game menu is the first.
@@ -77,6 +80,9 @@ private:
   std::string lastPick;    // the text of the option last picked
   int answersSinceHarm = 0; // screens since the captain last did harm in a fight
   bool populationUnread = true; // no population read since the last kill on this outing
+  double orbitedPeople = 0;     // the population the planet list last showed
+  bool orbitedDefenseless = false; // and that it showed no defenses
+  std::string bombedUnread;     // the planet of the last kill, while no screen has shown its population since
   bool oreInHold = false;   // mined ore not yet stored at a station
   bool askedForWeapon = false; // the last purchase question was for a weapon
   bool sellableHere = false;   // a weapon bought waits in this station's storage
