@@ -130,6 +130,16 @@ std::string listed(const std::string& people)
     "Planet Population:\t\t" + people + "/47.02 M\nAffiliation:\t\tUnknown\n";
 }
 
+// The goals of a game, new or continued, after these screens in turn.
+GoalTracker trackerAfter(bool newGame, const std::vector<std::string>& screens)
+{
+  GoalTracker goals;
+  goals.startGame(newGame);
+  for(const std::string& printed : screens)
+    goals.observe(parseScreen(printed), 1);
+  return goals;
+}
+
 // A claim of the game (a mining cycle, a bomb's kill, a sale) makes its goal
 // done only when a later screen shows what it claims happened, against a
 // reading from before the claim.
@@ -191,10 +201,7 @@ TEST(AutoplayGoals, AClaimIsDoneOnlyWhenALaterScreenShowsIt)
   };
   for(const Case& row : cases) {
     SCOPED_TRACE(row.why);
-    GoalTracker goals;
-    goals.startGame(row.newGame);
-    for(const std::string& printed : row.screens)
-      goals.observe(parseScreen(printed), 1);
+    const GoalTracker goals = trackerAfter(row.newGame, row.screens);
     std::set<std::string> done;
     for(const std::string& claimed : {MINE, BOMB, TRADE, std::string(goal::EARN)})
       if(goals.isDone(claimed))
@@ -227,10 +234,7 @@ TEST(AutoplayGoals, AsksForTheInformationScreensWhileASaleCouldNotBeCompared)
   };
   for(const Case& row : cases) {
     SCOPED_TRACE(row.why);
-    GoalTracker goals;
-    goals.startGame(row.newGame);
-    for(const std::string& printed : row.screens)
-      goals.observe(parseScreen(printed), 1);
+    const GoalTracker goals = trackerAfter(row.newGame, row.screens);
     EXPECT_EQ(goals.wantsInformation(), row.wanted);
     EXPECT_EQ(goals.saleCouldBeShown(), row.saleCouldBeShown);
   }
