@@ -1,6 +1,7 @@
 #include "autoplay/Evidence.h"
 
-#include "autoplay/Strategy.h"
+#include "autoplay/Captain.h"
+#include "autoplay/RewardTable.h"
 #include "support/ShippedMessage.h"
 
 #include <algorithm>
@@ -16,13 +17,21 @@ void eachMatch(const std::string& text, const std::regex& pattern, Visit visit)
   for(auto found = std::sregex_iterator(text.begin(), text.end(), pattern); found != std::sregex_iterator(); ++found)
     visit(*found);
 }
+
+// Whether printed holds one of the texts (an empty one, a message the
+// shipped content lacks, never matches).
+bool printedAny(const std::string& printed, const std::vector<std::string>& texts)
+{
+  return std::any_of(texts.begin(), texts.end(),
+    [&printed](const std::string& text) { return !text.empty() && printed.find(text) != std::string::npos; });
+}
 }
 
 
 
 Evidence::Evidence()
   : oreNames(shippedOreNames()), minedText(shippedMessage(2031)), purchasedText(shippedMessage(2007)),
-    payTexts{"Reward Name:", shippedMessage(2013), shippedMessage(2015)},
+    payTexts{shippedMessage(2013), shippedMessage(2015)},
     repairDeclinedTexts{shippedMessage(29), shippedMessage(2014), shippedMessage(2024)}
 {
 }
@@ -31,18 +40,8 @@ Evidence::Evidence()
 
 void Evidence::startGame(bool isNew)
 {
-  storedOre = isNew ? 0 : -1;
-  mined = oreMovedToStorage = false;
-  populations.clear();
-  bombed.clear();
-  resources = ResourceLedger();
-  resourcesKnown = false;
-  offered.clear();
-  sold.clear();
-  asked.clear();
-  repairAsked.clear();
-  bought.clear();
-  stationSinceReading = paidSinceReading = false;
+  game = GameNotes{};
+  game.storedOre = isNew ? 0 : -1;
 }
 
 
@@ -51,14 +50,13 @@ void Evidence::read(const Screen& screen)
 {
   const std::string& printed = screen.printed;
   if(!minedText.empty() && printed.find(minedText) != std::string::npos)
-    mined = true;
-  if(mined && printed.find("successfully transfered to the station") != std::string::npos)
-    oreMovedToStorage = true;
+    game.mined = true;
+  if(game.mined && printed.find("successfully transfered to the station") != std::string::npos)
+    game.oreMovedToStorage = true;
   if(printed.find("Undocking from") != std::string::npos)
-    stationSinceReading = true;
-  for(const std::string& pay : payTexts)
-    if(!pay.empty() && printed.find(pay) != std::string::npos)
-      paidSinceReading = true;
+    game.stationSinceReading = true;
+  if(readRewardTable(printed).shown || printedAny(printed, payTexts))
+    game.paidSinceReading = true;
   readAssets(printed);
   readPopulations(printed);
   readRepair(printed);
@@ -72,8 +70,8 @@ bool Evidence::wantsInformation() const
 {
   // A sale is compared with the reading before it: without one yet (a new
   // game, or a continued one), the resources are read first.
-  return (mined && oreMovedToStorage && !shownOre) || !sold.empty()
-    || ((stationSinceReading || paidSinceReading || !resourcesKnown) && !shownSale);
+  return (game.mined && game.oreMovedToStorage && !shownOre) || !game.sold.empty()
+    || ((game.stationSinceReading || game.paidSinceReading || !game.resourcesKnown) && !shownSale);
 }
 
 
@@ -90,10 +88,10 @@ void Evidence::readAssets(const std::string& printed)
     if(std::find(oreNames.begin(), oreNames.end(), found[1].str()) != oreNames.end())
       ore += std::stoll(found[2].str());
   });
-  if(mined && storedOre >= 0 && ore > storedOre)
+  if(game.mined && game.storedOre >= 0 && ore > game.storedOre)
     shownOre = true;
-  oreMovedToStorage = false;
-  storedOre = ore;
+  game.oreMovedToStorage = false;
+  game.storedOre = ore;
 }
 
 
@@ -109,22 +107,22 @@ void Evidence::readPopulations(const std::string& printed)
   // smaller population.
   static const std::regex line(std::string("(^|\\n)(") + CAPTAIN
     + " has killed ([0-9.]+) of ([^\\n]*)'s population\\.|([^\\n]*)'s Population: [0-9.]+% \\(([0-9.]+) / "
-    + "|Planet Name:\\t+([^\\n]*)\\nPlanet EKS Rating:[^\\n]*\\nPlanet Population:\\t+([0-9.e+]+) ([KMBT ])/)");
+    + "|Planet Name:\\t+([^\\n]*)\\nPlanet EKS Rating:[^\\n]*\\nPlanet Population:\\t+([0-9.e+]+ [KMBT ])/)");
   eachMatch(printed, line, [&](const std::smatch& found) {
     if(found[3].matched) {
       if(std::stod(found[3].str()) > 0)
         for(PopulationScreen kind : {BATTLE_STATUS, PLANET_LIST})
-          bombed[{found[4].str(), kind}] = true;
+          game.bombed[{found[4].str(), kind}] = true;
       return;
     }
     const bool listed = found[7].matched;
     const PlanetReading reading{listed ? found[7].str() : found[5].str(), listed ? PLANET_LIST : BATTLE_STATUS};
-    const double population = listed ? listedPeople(found[8].str(), found[9].str()[0]) : std::stod(found[6].str());
-    auto before = populations.find(reading);
-    if(bombed[reading] && before != populations.end() && population < before->second)
+    const double population = listed ? listedPeople(found[8].str()) : std::stod(found[6].str());
+    auto before = game.populations.find(reading);
+    if(game.bombed[reading] && before != game.populations.end() && population < before->second)
       shownPopulation = true;
-    bombed[reading] = false;
-    populations[reading] = population;
+    game.bombed[reading] = false;
+    game.populations[reading] = population;
   });
 }
 
@@ -134,14 +132,11 @@ void Evidence::readRepair(const std::string& printed)
 {
   // The screen after the confirm: declined or refused, nothing is paid;
   // otherwise the bill shown was.
-  if(!repairAsked.empty()) {
-    bool declined = false;
-    for(const std::string& text : repairDeclinedTexts)
-      declined = declined || (!text.empty() && printed.find(text) != std::string::npos);
-    if(!declined)
-      for(const auto& [resource, amount] : repairAsked)
-        bought[resource] += amount;
-    repairAsked.clear();
+  if(!game.repairAsked.empty()) {
+    if(!printedAny(printed, repairDeclinedTexts))
+      for(const auto& [resource, amount] : game.repairAsked)
+        game.bought[resource] += amount;
+    game.repairAsked.clear();
   }
   // The bill: "Xarn Cost: 351" and the other three above "Continue with
   // Repair?"; with armor and hull both, the total's block comes last.
@@ -154,7 +149,7 @@ void Evidence::readRepair(const std::string& printed)
   for(const auto& [label, resource] : labels) {
     const std::size_t at = above.rfind(label);
     if(at != std::string::npos)
-      repairAsked[resource] = std::atoll(above.c_str() + at + std::char_traits<char>::length(label));
+      game.repairAsked[resource] = std::atoll(above.c_str() + at + std::char_traits<char>::length(label));
   }
 }
 
@@ -163,39 +158,40 @@ void Evidence::readRepair(const std::string& printed)
 void Evidence::readSale(const std::string& printed)
 {
   // The offer: "You will get:" and a "Xarn: 40" line per resource paid.
-  const std::size_t offer = printed.find("You will get:\n");
+  static const std::string OFFER = "You will get:\n";
+  const std::size_t offer = printed.find(OFFER);
   if(offer != std::string::npos) {
-    offered.clear();
-    std::istringstream lines(printed.substr(offer + 14));
+    game.offered.clear();
+    std::istringstream lines(printed.substr(offer + OFFER.size()));
     static const std::regex paid("^([A-Za-z ]+): ([0-9]+)$");
     std::smatch found;
     for(std::string text; std::getline(lines, text) && std::regex_match(text, found, paid);)
-      offered[found[1].str()] += std::stoll(found[2].str());
+      game.offered[found[1].str()] += std::stoll(found[2].str());
   }
   // A price asked: "Xarn:\t\t\t1250" and the other resources above the
   // question; the purchase complete, it is paid.
   const std::size_t question = printed.find("Do you want to purchase");
   if(question != std::string::npos) {
-    asked.clear();
-    static const std::regex cost("(^|\\n)([A-Za-z ]+):\\t+([0-9]+)(?=\\n)");
-    const std::string above = printed.substr(0, question);
-    eachMatch(above, cost, [&](const std::smatch& found) {
-      if(std::find(RESOURCE_NAMES.begin(), RESOURCE_NAMES.end(), found[2].str()) != RESOURCE_NAMES.end())
-        asked[found[2].str()] = std::stoll(found[3].str());
-    });
+    game.asked.clear();
+    std::istringstream above(printed.substr(0, question));
+    std::string resource;
+    long long price = 0;
+    for(std::string text; std::getline(above, text);)
+      if(readResourceLine(text, resource, price))
+        game.asked[resource] = price;
   }
   if(!purchasedText.empty() && printed.find(purchasedText) != std::string::npos) {
-    for(const auto& [resource, amount] : asked)
-      bought[resource] += amount;
-    asked.clear();
+    for(const auto& [resource, amount] : game.asked)
+      game.bought[resource] += amount;
+    game.asked.clear();
   }
   // "Sale of 2 units of Ferrite completed." (or "... for 40.00 Xarn
   // completed."): the offer was taken.
   static const std::regex done("(^|\\n)Sale of [^\\n]* completed\\.");
   if(std::regex_search(printed, done)) {
-    for(const auto& [resource, amount] : offered)
-      sold[resource] += amount;
-    offered.clear();
+    for(const auto& [resource, amount] : game.offered)
+      game.sold[resource] += amount;
+    game.offered.clear();
   }
 }
 
@@ -205,27 +201,27 @@ void Evidence::readResources(const std::string& printed)
 {
   if(printed.find("Player Resources:") == std::string::npos)
     return;
-  const std::map<std::string, long long> before = resources.holdings();
-  resources.read(printed);
-  const std::map<std::string, long long>& now = resources.holdings();
+  const std::map<std::string, long long> before = game.resources.holdings();
+  game.resources.read(printed);
+  const std::map<std::string, long long>& now = game.resources.holdings();
   // A battle's rewards or a contract's pay (and the goods a delivery took)
   // since the last reading are amounts no screen gives: no comparison.
-  if(resourcesKnown && !paidSinceReading) {
+  if(game.resourcesKnown && !game.paidSinceReading) {
     bool paid = false;
     bool fellShort = false;
-    for(const auto& [resource, amount] : sold) {
+    for(const auto& [resource, amount] : game.sold) {
       auto was = before.find(resource);
       auto is = now.find(resource);
       if(amount <= 0 || was == before.end() || is == now.end())
         continue;
       paid = true;
-      fellShort = fellShort || is->second - was->second < amount - bought[resource];
+      fellShort = fellShort || is->second - was->second < amount - game.bought[resource];
     }
     if(paid && !fellShort)
       shownSale = true;
   }
-  resourcesKnown = !now.empty();
-  sold.clear();
-  bought.clear();
-  stationSinceReading = paidSinceReading = false;
+  game.resourcesKnown = !now.empty();
+  game.sold.clear();
+  game.bought.clear();
+  game.stationSinceReading = game.paidSinceReading = false;
 }

@@ -42,16 +42,15 @@ public:
   bool populationFell() const { return shownPopulation; }
   bool salePaid() const { return shownSale; }
   // Whether a claim waits for the information screens to confirm it (ore
-  // moved into storage, a sale made), the resources were never read, or a
-  // station visit, a battle's
-  // rewards or a contract's pay left the last reading of the resources
-  // stale before a sale is shown.
+  // moved into storage, a sale made), or, while no sale is shown, the
+  // resources were never read or a station visit, a battle's rewards or a
+  // contract's pay left the last reading stale.
   bool wantsInformation() const;
   // Whether a sale made now could be shown paid: the resources were read,
   // and since then nothing paid or took an amount the screens do not show
   // (a battle's rewards, a contract's pay and the goods it took, a station
   // visit).
-  bool saleCouldBeShown() const { return resourcesKnown && !stationSinceReading && !paidSinceReading; }
+  bool saleCouldBeShown() const { return game.resourcesKnown && !game.stationSinceReading && !game.paidSinceReading; }
 
 private:
   void readAssets(const std::string& printed);
@@ -64,26 +63,33 @@ private:
   std::string minedText;
   std::string purchasedText;
 
-  long long storedOre = -1;        // ore units the assets screen last showed; -1 = not known
-  bool mined = false;              // a mining cycle announced since that reading
-  bool oreMovedToStorage = false;  // and goods moved to a station after it
-
   // A planet and the screen that shows its population.
   enum PopulationScreen { BATTLE_STATUS, PLANET_LIST };
   using PlanetReading = std::pair<std::string, PopulationScreen>;
-  std::map<PlanetReading, double> populations;  // as last shown
-  std::map<PlanetReading, bool> bombed;         // a kill announced since
 
-  ResourceLedger resources;
-  bool resourcesKnown = false;
-  std::map<std::string, long long> offered;   // the last "You will get:" block
-  std::map<std::string, long long> sold;      // sales made since the last reading
-  std::map<std::string, long long> asked;     // the last purchase price shown
-  std::map<std::string, long long> repairAsked;  // the repair bill on the confirm screen just shown
-  std::map<std::string, long long> bought;    // purchases and repairs paid since the last reading
-  bool stationSinceReading = false;
-  bool paidSinceReading = false;              // a battle's rewards or a contract's pay since
-  std::vector<std::string> payTexts;          // what announces them
+  // What one game's screens have shown so far; a game begins with fresh
+  // notes.
+  struct GameNotes {
+    long long storedOre = -1;        // ore units the assets screen last showed; -1 = not known
+    bool mined = false;              // a mining cycle announced in this game
+    bool oreMovedToStorage = false;  // and goods moved to a station since the assets were read
+
+    std::map<PlanetReading, double> populations;  // as last shown
+    std::map<PlanetReading, bool> bombed;         // a kill announced since
+
+    ResourceLedger resources;
+    bool resourcesKnown = false;
+    std::map<std::string, long long> offered;   // the last "You will get:" block
+    std::map<std::string, long long> sold;      // sales made since the last reading
+    std::map<std::string, long long> asked;     // the last purchase price shown
+    std::map<std::string, long long> repairAsked;  // the repair bill on the confirm screen just shown
+    std::map<std::string, long long> bought;    // purchases and repairs paid since the last reading
+    bool stationSinceReading = false;
+    bool paidSinceReading = false;              // a battle's rewards or a contract's pay since
+  };
+  GameNotes game;
+
+  std::vector<std::string> payTexts;          // the contracts' pay announced
   std::vector<std::string> repairDeclinedTexts;  // what the docks print when it is not paid
 
   bool shownOre = false;

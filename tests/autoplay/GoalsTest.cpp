@@ -3,7 +3,7 @@
 
 #include "autoplay/Goals.h"
 
-#include "support/GameRun.h"
+#include "support/ShippedMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,9 @@ std::string rewardTable(int xarn, int cexp, bool ships, int frigateKills = 0)
 {
   std::string table = "Reward Name:\tCurrent Value\t-> New Value (Added Value)\n";
   table += "Xarn: 200 -> " + std::to_string(200 + xarn) + "(+" + std::to_string(xarn) + ")\n";
-  for(const char* name : {"Rubies", "Diamonds", "Draconic", "Lithium", "Platinum", "Uranium", "Plutonium",
-        "Nuclear Waste"})
-    table += std::string(name) + ": 10 -> 10(+0)\n";
+  for(const char* name : RESOURCE_NAMES)
+    if(std::string(name) != "Xarn")
+      table += std::string(name) + ": 10 -> 10(+0)\n";
   table += "Combat EXP: 0 -> " + std::to_string(cexp) + "(+" + std::to_string(cexp) + ")\n";
   if(ships) {
     table += "Frigate Kills: 0 -> " + std::to_string(frigateKills) + "(+" + std::to_string(frigateKills) + ")\n";
@@ -104,9 +104,9 @@ TEST(AutoplayGoals, EachScreenMarksTheGoalsItShowsPossibleOrDone)
 std::string resources(int xarn)
 {
   std::string text = "Player Resources:\nXarn:\t\t\t\t\t" + std::to_string(xarn) + "\n";
-  for(const char* name : {"Rubies", "Diamonds", "Draconic", "Lithium", "Platinum", "Uranium", "Plutonium",
-        "Nuclear Waste"})
-    text += std::string(name) + ":\t\t\t\t0\n";
+  for(const char* name : RESOURCE_NAMES)
+    if(std::string(name) != "Xarn")
+      text += std::string(name) + ":\t\t\t\t0\n";
   return text;
 }
 

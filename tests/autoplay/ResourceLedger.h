@@ -13,6 +13,10 @@
 inline constexpr std::array<const char*, 9> RESOURCE_NAMES = {
   "Xarn", "Rubies", "Diamonds", "Draconic", "Lithium", "Platinum", "Uranium", "Plutonium", "Nuclear Waste"};
 
+// One resource's line as the information and market screens print it,
+// "Xarn:\t\t\t200": its name and count; false for any other line.
+bool readResourceLine(const std::string& line, std::string& name, long long& count);
+
 class ResourceLedger {
 public:
   // Reads the resource lines in printed; true when one is higher than the

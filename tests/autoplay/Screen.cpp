@@ -95,9 +95,10 @@ Screen parseScreen(const std::string& printed)
 
 
 
-double listedPeople(const std::string& figure, char unit)
+double listedPeople(const std::string& shown)
 {
   static const std::string units = " KMBT";
-  std::size_t power = units.find(unit);
-  return std::stod(figure) * std::pow(1e3, power == std::string::npos ? 0 : static_cast<double>(power));
+  const std::size_t space = shown.find(' ');
+  const std::size_t power = space + 1 < shown.size() ? units.find(shown[space + 1]) : 0;
+  return std::stod(shown.substr(0, space)) * std::pow(1e3, power == std::string::npos ? 0 : static_cast<double>(power));
 }

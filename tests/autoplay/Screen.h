@@ -37,6 +37,6 @@ struct Screen {
 
 Screen parseScreen(const std::string& printed);
 
-// A population as the planet list prints it, "47.0185 M" read as figure
-// "47.0185" and unit 'M', in people.
-double listedPeople(const std::string& figure, char unit);
+// A population as the planet list prints it, "47.0185 M" (a figure, a
+// space and a unit, a space for none), in people.
+double listedPeople(const std::string& shown);

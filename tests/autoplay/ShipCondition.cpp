@@ -1,6 +1,6 @@
 #include "autoplay/ShipCondition.h"
 
-#include "autoplay/Strategy.h"
+#include "autoplay/Captain.h"
 
 #include <regex>
 #include <sstream>

@@ -325,33 +325,32 @@ void Strategy::remember(const Screen& screen)
   // What the captain knows of the goods he could store: a purchase waits
   // in the station's storage until he leaves, goods taken from there are
   // in his hold until a list of it shows nothing.
-  if(text.find("awaits you in this station's storage") != std::string::npos)
+  // A weapon bought can be sold back where it is stored.
+  auto shows = [&text](const char* words) { return text.find(words) != std::string::npos; };
+  if(shows("Do you want to purchase"))
+    askedForWeapon = shows("Do you want to purchase this weapon?");
+  if(shows("awaits you in this station's storage")) {
     storedHere = true;
-  if(text.find("successfully transfered to your ship") != std::string::npos)
+    sellableHere = sellableHere || askedForWeapon;
+  }
+  if(shows("successfully transfered to your ship")) {
     holdLoaded = true;
+    sellableHeld = sellableHere;
+  }
   for(const char* nothingToFetch : {"You do not have anything stored on this station",
          "There are no items to retrieve", "Undocking from", "Not enough space on ship",
          "not have enough room in your ship cargohold"})
-    if(text.find(nothingToFetch) != std::string::npos)
+    if(shows(nothingToFetch))
       storedHere = false;
-  if(text.find("Either no items found") != std::string::npos && lastPick.find("in your cargohold") != std::string::npos)
+  if(shows("Either no items found") && lastPick.find("in your cargohold") != std::string::npos)
     holdLoaded = oreInHold = false;
-  if(!minedText.empty() && text.find(minedText) != std::string::npos)
+  if(!minedText.empty() && shows(minedText.c_str()))
     oreInHold = true;
-  // A weapon bought can be sold back where it is stored.
-  if(text.find("Do you want to purchase") != std::string::npos)
-    askedForWeapon = text.find("Do you want to purchase this weapon?") != std::string::npos;
-  if(text.find("awaits you in this station's storage") != std::string::npos && askedForWeapon)
-    sellableHere = true;
-  if(text.find("successfully transfered to your ship") != std::string::npos)
-    sellableHeld = sellableHere;
-  if(text.find("successfully transfered to the station") != std::string::npos)
-    sellableHeld = false;
+  if(shows("successfully transfered to the station"))
+    sellableHeld = oreInHold = false;
   for(const char* nothingToSell : {"There are no items to sell in your station inventory", "Undocking from", "Sale of "})
-    if(text.find(nothingToSell) != std::string::npos)
+    if(shows(nothingToSell))
       sellableHere = sellableHeld = false;
-  if(text.find("successfully transfered to the station") != std::string::npos)
-    oreInHold = false;
   // "Orison's Population: 99.98% (...)" read; a kill makes it old.
   if(text.find("'s Population: ") != std::string::npos)
     populationUnread = false;
@@ -370,10 +369,10 @@ void Strategy::remember(const Screen& screen)
 
   // The planet list's "Planet Population:\t\t1.13845 B/1.13845 B" and its
   // defenses, for the planet the captain then travels to (not a station).
-  static const std::regex listed("Planet Population:\t+([0-9.e+]+) ([KMBT ])/");
+  static const std::regex listed("Planet Population:\t+([0-9.e+]+ [KMBT ])/");
   std::smatch people;
   if(std::regex_search(text, people, listed)) {
-    orbitedPeople = listedPeople(people[1].str(), people[2].str()[0]);
+    orbitedPeople = listedPeople(people[1].str());
     orbitedDefenseless = text.find("No defenses detected.") != std::string::npos;
   }
   if(text.find("Station Name:\t") != std::string::npos)

@@ -15,15 +15,13 @@
 // where it is, before he departs. The longer the player stays away from the
 // game menu, the more it prefers the options that leave.
 
+#include "autoplay/Captain.h"
 #include "autoplay/Goals.h"
 #include "autoplay/Screen.h"
 
 #include <random>
 #include <string>
 #include <vector>
-
-// The captain's name, the answer to the name question.
-inline constexpr const char* CAPTAIN = "Autopilot";
 
 // An option takes the strongest of its preferences of 1 or more, times
 // each of those below 1.
