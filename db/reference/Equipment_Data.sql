@@ -9,7 +9,7 @@
 
 -- Planetary shields. Nothing fits a bigger weapon to a captain's ship, so
 -- every tier must fall to a starting volley: each shield regenerates less
--- than the weakest starting laser and missile do to it together (21.5 on
+-- than the weakest starting laser and missile do to it together (23.0 on
 -- average), and a rich world's shields are only a little stronger.
 INSERT INTO Equipment_Data VALUES (1, 'Ionic Screen Mk I', 'A light ion screen raised over a colony''s main settlement.', 'Planetary Shield', 'Earth Alliance', 1, 60.0, 60.0, 2.0, 'null', 0.0, 0.0, 0, 20.0, 300, 60, 60, 45, 30, 0, 0, 0, '', 0);
 INSERT INTO Equipment_Data VALUES (2, 'Ionic Screen Mk II', 'A light ion screen raised over a colony''s main settlement.', 'Planetary Shield', 'Earth Alliance', 1, 65.0, 65.0, 2.0, 'null', 0.0, 0.0, 0, 25.0, 360, 70, 70, 55, 35, 0, 0, 0, '', 0);

@@ -91,10 +91,16 @@ void buildPlanetTurnOrder(BattleState& state, Player& player, Planet& planet)
 
 
 
+Opponent& enemyVessel(int index)
+{
+  if(index >= 1 && index <= static_cast<int>(gOpponent.escorts.size()))
+    return gOpponent.escorts[static_cast<std::size_t>(index - 1)];
+  return gOpponent;
+}
+
+
+
 Pilot& targetVessel()
 {
-  int k = gBattleState.playerTarget;
-  if(k >= 1 && k <= static_cast<int>(gOpponent.escorts.size()))
-    return gOpponent.escorts[static_cast<std::size_t>(k - 1)];
-  return gOpponent;
+  return enemyVessel(gBattleState.playerTarget);
 }

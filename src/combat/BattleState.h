@@ -123,9 +123,11 @@ void buildTurnOrder(BattleState& state, Player& player, Opponent& opponent);
 // defense of the planet (initiative 0), which is set "In Battle".
 void buildPlanetTurnOrder(BattleState& state, Player& player, Planet& planet);
 
-// The player's target vessel, at which his wingmen fire too: gOpponent for
-// gBattleState.playerTarget 0, escort k-1 for k (gOpponent too for a number
-// off the list).
+// The enemy vessel at index: gOpponent for 0, its escort k-1 for k
+// (gOpponent too for a number off the list).
+Opponent& enemyVessel(int index);
+// The player's target vessel, at which his wingmen fire too: the enemy
+// vessel at gBattleState.playerTarget.
 Pilot& targetVessel();
 
 extern BattleState gBattleState;  // the battle being fought

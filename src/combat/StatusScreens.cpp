@@ -22,11 +22,6 @@ bool isTargetable(const Opponent& vessel)
   return vessel.getHPoints() > 0 && vessel.getBattleStatus() == "In Battle";
 }
 
-const Opponent& vesselAt(int index)
-{
-  return index == 0 ? gOpponent : gOpponent.escorts[static_cast<std::size_t>(index - 1)];
-}
-
 // The question closing a walk's entry, with the answer read: true for yes.
 bool askTarget(Menu& menu, const char* question)
 {
@@ -90,12 +85,12 @@ int pickTargetVessel(Menu& menu, int vessels)
   const int count = std::clamp(vessels, 0, listed);
   bool anyTargetable = false;
   for(int index = 0; index < count; ++index)
-    anyTargetable = anyTargetable || isTargetable(vesselAt(index));
+    anyTargetable = anyTargetable || isTargetable(enemyVessel(index));
   if(!anyTargetable)
     return gBattleState.playerTarget;
 
   for(int index = 0; ; index = (index + 1) % count) {
-    const Opponent& vessel = vesselAt(index);
+    const Opponent& vessel = enemyVessel(index);
     if(!isTargetable(vessel))
       continue;
     std::cout << "Target " << index + 1 << " of " << listed << "\n";

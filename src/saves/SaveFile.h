@@ -57,8 +57,8 @@ public:
   bool countOutOfRange(const SaveTable<Row>& table, int& count);
   // Whether the table has exactly the descriptor's columns, by name and in
   // order: the layout both the writer's INSERT lists and the reader rely
-  // on. False (with a "SQL Code 7" report naming the table) when it differs
-  // or the table cannot be read.
+  // on. False with a report when it differs ("SQL Code 7", naming the
+  // table) or the table cannot be read (the failed statement's report).
   template <class Row>
   bool hasLayout(const SaveTable<Row>& table);
 

@@ -61,7 +61,8 @@ const NameValueRow* findFlag(const std::vector<NameValueRow>& flags, const std::
 
 
 
-// Whether every number of the table lies in its column's range.
+// Whether every number of the table lies in its column's range; a refusal
+// ("SQL Code 9") is reported when one does not.
 template <class Row>
 bool inRanges(LoadRun& run, const SaveTable<Row>& table)
 {
@@ -165,18 +166,6 @@ Placed addSpreadEntry(LoadRun& run, Ship& ship, const SpreadRow& row)
 
 
 
-// Whether the ship has no more hardpoints of any kind than its counts.
-bool withinHardpointCounts(const Ship& ship)
-{
-  const int counts[] = {ship.LB, ship.MT, ship.BH, ship.RM, ship.HWB};
-  for(int kind = 1; kind <= 5; ++kind)
-    if(ship.countHardpoints(kind) > counts[kind - 1])
-      return false;
-  return true;
-}
-
-
-
 // Hardpoint rows come after the ship's counts; a row beyond them would
 // give the ship a hardpoint it was not built with.
 template <class HardpointRow>
@@ -184,7 +173,9 @@ Placed addHardpoint(LoadRun& run, Ship& ship, const HardpointRow& row)
 {
   if(!ship.appendHardpoint(row.ID, row.Weap_ID, row.Weap_Type))
     return run.refuse("a weapon kind that is none of the five");
-  return withinHardpointCounts(ship) ? Placed::Dot : run.refuse("more hardpoints of a kind than the ship has");
+  const int kind = hardpointKindNumber(row.Weap_Type);
+  return ship.countHardpoints(kind) <= ship.hardpointCapacity(kind) ? Placed::Dot
+    : run.refuse("more hardpoints of a kind than the ship has");
 }
 
 

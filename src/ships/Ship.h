@@ -74,6 +74,9 @@ struct Ship : ShipStats, ShipLoadout {
   bool appendHardpoint(int hardpointIndex, int weaponId, const std::string& kind);
   // The size of kind 1..5's list; 0 for any other number.
   int countHardpoints(int kind) const;
+  // How many hardpoints of kind 1..5 the ship was built with (LB, MT, BH,
+  // RM or HWB); 0 for any other number.
+  int hardpointCapacity(int kind) const;
   // Every hardpoint of kind 1..5 in list order (none for any other number).
   std::vector<const WeaponSlot*> hardpointsOf(int kind) const;
   // The damage type of the weapon in hardpoint i of a kind; empty for an

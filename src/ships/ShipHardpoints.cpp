@@ -140,6 +140,20 @@ int Ship::countHardpoints(int kind) const
 
 
 
+int Ship::hardpointCapacity(int kind) const
+{
+  switch(kind) {
+  case 1: return LB;
+  case 2: return MT;
+  case 3: return BH;
+  case 4: return RM;
+  case 5: return HWB;
+  default: return 0;
+  }
+}
+
+
+
 const std::string& hardpointKindText(int kind)
 {
   static const std::array<std::string, 6> texts = {"", "laser", "missile", "bomb", "rail", "heavy"};

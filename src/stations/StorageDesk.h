@@ -13,5 +13,5 @@
 // "1) Stored item is on station" / "2) Stored item is in your cargohold": 0 to 2.
 int chooseStoredItemLocation(Menu& menu);
 
-namespace storage { extern DataStore gDataStore; }  // ship storage
+namespace storage { extern DataStore gDataStore; }  // the rows of stored ships and goods
 namespace storage { extern Menu gMenu; }            // storage moves, space purchase
