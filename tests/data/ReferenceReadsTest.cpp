@@ -7,6 +7,7 @@
 #include "saves/SaveLoader.h"
 #include "saves/SaveWriter.h"
 #include "support/ConsoleCapture.h"
+#include "support/FileBytes.h"
 #include "support/FixtureDb.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <thread>
 
 namespace {
@@ -72,8 +72,7 @@ std::string changeCounter(const fs::path& file)
 // as a copy program that rewrites an open file leaves it.
 void overwriteInPlace(const fs::path& from, const fs::path& to)
 {
-  std::ifstream in(from, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string bytes = fileBytes(from);
   EXPECT_EQ(bytes.size(), fs::file_size(to)) << "a copy of the same size";
   EXPECT_EQ(changeCounter(from), changeCounter(to)) << "and the same change counter";
   FileIdentity before;

@@ -351,10 +351,3 @@ std::string dumpTables(const fs::path& file)
 
 
 
-std::string fileBytes(const fs::path& file)
-{
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}

@@ -7,6 +7,7 @@
 // a save file, so two of them compare field by field and row by row.
 
 #include "saves/SaveLoader.h"
+#include "support/FileBytes.h"
 #include "support/FixtureDb.h"
 
 #include <filesystem>
@@ -41,6 +42,3 @@ std::string dumpState(const Player& player, const World& world);
 
 // Every row of the nineteen tables, with each value's SQLite type.
 std::string dumpTables(const std::filesystem::path& file);
-
-// The bytes of a file.
-std::string fileBytes(const std::filesystem::path& file);

@@ -6,26 +6,17 @@
 
 #include "fuzz/loader/SaveContinue.h"
 
+#include "support/FileBytes.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
 const fs::path LOADER_FOLDER = fs::path(KD_SOURCE_DIR) / "tests/fuzz/loader";
-
-std::string fileBytes(const fs::path& file)
-{
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 // The files of a folder, in name order (none when it is missing).
 std::vector<fs::path> filesIn(const fs::path& folder)

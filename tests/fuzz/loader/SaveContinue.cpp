@@ -3,6 +3,7 @@
 #include "game/GameLoop.h"
 #include "pilots/Player.h"
 #include "platform/Console.h"
+#include "support/FileBytes.h"
 #include "world/World.h"
 
 #include <cstdlib>
@@ -59,14 +60,6 @@ private:
   const std::ostringstream& output;
 };
 
-std::string readFile(const fs::path& file)
-{
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 // The working directory, standard input and output for the length of a run.
 struct RunScope {
   RunScope(const fs::path& folder, std::streambuf* input, std::streambuf* output)
@@ -119,8 +112,8 @@ ContinueRun continueFromSave(const fs::path& folder, const std::string& saveByte
   run.loaded = run.output.find(LOADED) != std::string::npos;
   run.saved = run.output.find(SAVED) != std::string::npos;
   run.refused = run.output.find(NOT_LOADED) != std::string::npos || run.output.find(UNREADABLE) != std::string::npos;
-  run.log = readFile(folder / "KD_Log.txt");
-  run.saveAfter = readFile(folder / "kdSave.sqlite");
+  run.log = fileBytes(folder / "KD_Log.txt");
+  run.saveAfter = fileBytes(folder / "kdSave.sqlite");
   return run;
 }
 
