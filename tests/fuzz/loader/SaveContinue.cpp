@@ -91,6 +91,16 @@ struct RunScope {
 
 
 
+bool prepareContinueFolder(const fs::path& folder)
+{
+  std::error_code failed;
+  return !folder.empty()
+    && fs::copy_file(fs::path(KD_BUILD_DIR) / "kdDatabase.sqlite", folder / "kdDatabase.sqlite",
+      fs::copy_options::overwrite_existing, failed);
+}
+
+
+
 ContinueRun continueFromSave(const fs::path& folder, const std::string& saveBytes, const std::string& answersOnLoad)
 {
   for(const char* stale : {"kdSave.sqlite-journal", "kdSave.sqlite-wal", "kdSave.sqlite-shm", "KD_Log.txt"})
@@ -127,8 +137,14 @@ ContinueRun continueFromSave(const fs::path& folder, const std::string& saveByte
 
 std::string continueFaults(const fs::path& folder, const std::string& saveBytes)
 {
+  return continueFaults(folder, saveBytes, continueFromSave(folder, saveBytes));
+}
+
+
+
+std::string continueFaults(const fs::path& folder, const std::string& saveBytes, const ContinueRun& run)
+{
   std::string faults;
-  ContinueRun run = continueFromSave(folder, saveBytes);
   if(run.status != 0)
     faults += "the game ended with status " + std::to_string(run.status) + "\n";
   if(!run.loaded && run.saveAfter != saveBytes)
