@@ -78,7 +78,7 @@ TEST_F(Rewards, ADestroyedShipCountsAKillOfItsClass)
   };
   for(const Case& c : cases) {
     SCOPED_TRACE(c.shipClass);
-    resetGlobals();
+    resetCaptainAndBattle();
     gOpponent = shipOf(c.shipClass, 1, 0, "Destroyed");
     ConsoleCapture console;
     ScriptedRandom dice{0};
@@ -164,7 +164,7 @@ TEST_F(Rewards, EveryShipDestroyedWhileHuntingABountyCountsOne)
   };
   for(const Case& c : cases) {
     SCOPED_TRACE(c.mission);
-    resetGlobals();
+    resetCaptainAndBattle();
     if(*c.mission) {
       Mission hunt;
       hunt.Type = c.mission;
@@ -227,7 +227,7 @@ TEST_F(Rewards, TheCaptainsRetreatSurrenderOrCaptureGivesNoRewards)
   };
   for(const Case& c : cases) {
     SCOPED_TRACE(std::string(c.status) + (c.bRetreated ? " after his retreat" : ""));
-    resetGlobals();
+    resetCaptainAndBattle();
     gBattleState.bRetreated = c.bRetreated;
     gPlayer.battleStatus = c.status;
     gOpponent = shipOf("Frigate", 1, 0, "Destroyed");

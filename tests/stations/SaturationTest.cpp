@@ -14,6 +14,7 @@
 #include "world/AsteroidMining.h"
 #include "world/Planet.h"
 #include "world/PlanetaryDefense.h"
+#include "combat/RewardFixture.h"
 #include "stations/CargoSpace.h"
 #include "stations/Market.h"
 #include "stations/MissionOffices.h"
@@ -100,7 +101,7 @@ std::int64_t oreStoredFrom(float ore)
 {
   TempDir dir;
   makeShipDb();
-  gPlayer = Player();
+  resetCaptainAndBattle();
   gPlayer.MCSpace = 1.0f;
   AsteroidBelt belt{"Vega Asteroid Belt I", true, 1000};
   belt.addAsteroid(5, 0, 0, 0, "Rock", "Veld", "A rock", 12.5f, ore);
@@ -111,7 +112,7 @@ std::int64_t oreStoredFrom(float ore)
   std::int64_t units = 0;
   for(const InventoryItem& item : gPlayer.cargoHold)
     units += item.amount;
-  gPlayer = Player();
+  resetCaptainAndBattle();
   gMiningTarget = -1;
   return units;
 }
@@ -120,11 +121,9 @@ std::int64_t oreStoredFrom(float ore)
 std::int64_t lootOfTwoCostliestWrecks()
 {
   TempDir dir;
-  makeDb("kdDatabase.sqlite", referenceSchema() + "INSERT INTO Ship_Data VALUES (1, 'Arcon', '', 'Frigate', "
-    "100, 100, 100, 1, 1, 0, 0, 0, 0, 40, 250, 100, 1, 2147483647, 0, 0, 0, 0, 0);");
-  gPlayer = Player();
-  gOpponent = Opponent{};
-  gBattleState = BattleState{};
+  makeDb("kdDatabase.sqlite",
+    referenceSchema() + LOOT_SHIP_ROWS + "UPDATE Ship_Data SET XarnCost = 2147483647 WHERE ID = 1;");
+  resetCaptainAndBattle();
   gOpponent.Class = "Frigate";
   gOpponent.lootShipId = 1;
   gOpponent.escorts = {gOpponent};
@@ -135,8 +134,7 @@ std::int64_t lootOfTwoCostliestWrecks()
   ConsoleCapture console;
   awardShipBattleRewards();
   const std::int64_t xarn = gPlayer.Xarn;
-  gPlayer = Player();
-  gOpponent = Opponent{};
+  resetCaptainAndBattle();
   return xarn;
 }
 
