@@ -195,9 +195,10 @@ TEST(SaveGameRun, AFileUnfitToContinueFromLeadsBackToTheMainMenu)
       EXPECT_EQ(occurrences(run.log, "Bug Description: " + tableOfNotice(c.notice) + ": "), 1) << run.log;
       const std::size_t at = run.output.find(std::string("A problem occured while ") + c.notice + ".");
       EXPECT_NE(at, std::string::npos) << run.output;
-      if(at != std::string::npos)
+      if(at != std::string::npos) {
         EXPECT_EQ(run.output.find("\nLoading ", at), run.output.find("\nLoading did not complete", at))
           << "nothing more is loaded, so the notice stays right above the outcome";
+      }
     }
     EXPECT_EQ(occurrences(run.output, BANNER), 2) << "the main menu again";
     EXPECT_EQ(run.output.find(GAME_MENU), std::string::npos) << "never a game on a partial state";
