@@ -25,24 +25,25 @@ INSERT INTO Ship_Data VALUES
   (2, 'Osprey', 'A destroyer', 'Destroyer', 400, 500, 600, 1, 1, 0, 0, 0, 0, 30, 400, 160, 2, 10, 20, 30, 40, 50, 60);
 )SQL";
 
+// A new captain, no opponent and no battle under way.
+inline void resetCaptainAndBattle()
+{
+  gPlayer = Player{};
+  gOpponent = Opponent{};
+  gBattleState = BattleState{};
+}
+
 class RewardFixture : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    resetGlobals();
+    resetCaptainAndBattle();
     makeDb("kdDatabase.sqlite", referenceSchema() + LOOT_SHIP_ROWS);
   }
 
   void TearDown() override
   {
-    resetGlobals();
-  }
-
-  static void resetGlobals()
-  {
-    gPlayer = Player{};
-    gOpponent = Opponent{};
-    gBattleState = BattleState{};
+    resetCaptainAndBattle();
   }
 
   TempDir dir;

@@ -2,6 +2,7 @@
 
 #include "world/Planet.h"
 
+#include "autoplay/RewardTable.h"
 #include "combat/RewardFixture.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScriptedRandom.h"
@@ -77,7 +78,7 @@ TEST_F(Rewards, ADestroyedShipCountsAKillOfItsClass)
   };
   for(const Case& c : cases) {
     SCOPED_TRACE(c.shipClass);
-    resetGlobals();
+    resetCaptainAndBattle();
     gOpponent = shipOf(c.shipClass, 1, 0, "Destroyed");
     ConsoleCapture console;
     ScriptedRandom dice{0};
@@ -110,18 +111,6 @@ TEST_F(Rewards, TwoDestroyedShipsAddUpInOneTableAndTheTotalsAreClearedAfter)
 
 
 
-// The number in "(+N)" of the table's line for label, or -1 without one.
-long long addedInTable(const std::string& table, const std::string& label)
-{
-  const std::size_t line = table.find("\n" + label);
-  if(line == std::string::npos)
-    return -1;
-  const std::size_t plus = table.find("(+", line);
-  return std::stoll(table.substr(plus + 2));
-}
-
-
-
 // A Battle Cruiser at the top loot roll hands over all three loot bases
 // besides the costs of its row: every one of the nine counters is paid what
 // its line of the table adds.
@@ -145,18 +134,18 @@ TEST_F(Rewards, EveryResourceTheTableAddsIsPaidIntoItsCounter)
     long long added;
   };
   const Line lines[] = {
-    {"Xarn: ", &Player::Xarn, 100}, {"Rubies: ", &Player::Rubies, 200}, {"Diamonds: ", &Player::Diamonds, 300},
-    {"Draconic: ", &Player::Draconic, 400}, {"Lithium: ", &Player::Lithium, 680},
-    {"Platinum: ", &Player::Platinum, 3}, {"Uranium: ", &Player::Uranium, 500},
-    {"Plutonium: ", &Player::Plutonium, 600}, {"Nuclear Waste: ", &Player::Nuclear_Waste, 75},
+    {"Xarn", &Player::Xarn, 100}, {"Rubies", &Player::Rubies, 200}, {"Diamonds", &Player::Diamonds, 300},
+    {"Draconic", &Player::Draconic, 400}, {"Lithium", &Player::Lithium, 680},
+    {"Platinum", &Player::Platinum, 3}, {"Uranium", &Player::Uranium, 500},
+    {"Plutonium", &Player::Plutonium, 600}, {"Nuclear Waste", &Player::Nuclear_Waste, 75},
   };
-  const std::string table = console.output();
+  RewardTable table = readRewardTable(console.output());
   for(const Line& line : lines) {
     SCOPED_TRACE(line.label);
-    EXPECT_EQ(addedInTable(table, line.label), line.added);
+    EXPECT_EQ(table.added[line.label], line.added);
     EXPECT_EQ(gPlayer.*line.counter, before + line.added);
   }
-  EXPECT_EQ(addedInTable(table, "Combat EXP: "), 470);
+  EXPECT_EQ(table.added["Combat EXP"], 470);
   EXPECT_EQ(gPlayer.CEXP, 470);
   EXPECT_EQ(gPlayer.BCKills, 1);
 }
@@ -175,7 +164,7 @@ TEST_F(Rewards, EveryShipDestroyedWhileHuntingABountyCountsOne)
   };
   for(const Case& c : cases) {
     SCOPED_TRACE(c.mission);
-    resetGlobals();
+    resetCaptainAndBattle();
     if(*c.mission) {
       Mission hunt;
       hunt.Type = c.mission;
@@ -238,7 +227,7 @@ TEST_F(Rewards, TheCaptainsRetreatSurrenderOrCaptureGivesNoRewards)
   };
   for(const Case& c : cases) {
     SCOPED_TRACE(std::string(c.status) + (c.bRetreated ? " after his retreat" : ""));
-    resetGlobals();
+    resetCaptainAndBattle();
     gBattleState.bRetreated = c.bRetreated;
     gPlayer.battleStatus = c.status;
     gOpponent = shipOf("Frigate", 1, 0, "Destroyed");

@@ -43,6 +43,13 @@ const std::string shipClasses = nameList(allShipClasses());
 // The damage types the game knows.
 const std::string damageTypes = nameList(allDamageTypes());
 
+// The IDs of the rows a new captain picks from, as SQL conditions on an ID:
+// the starting lasers, missiles, bombs and ships.
+const std::string STARTING_LASERS = " BETWEEN 1 AND 6";
+const std::string STARTING_MISSILES = " BETWEEN 31 AND 36";
+const std::string STARTING_BOMBS = " BETWEEN 102 AND 105";
+const std::string STARTING_SHIPS = " <= 5";
+
 // The class tier of a Ship_Data row, 1 (Frigate) to 7 (Titan).
 const std::string shipTier =
   "CASE Class WHEN 'Frigate' THEN 1 WHEN 'Destroyer' THEN 2 WHEN 'Cruiser' THEN 3"
@@ -85,13 +92,13 @@ std::string startingPickDominated()
 {
   return "WITH pick(list, id, type, f1, f2, f3, f4, f5, f6, f7, f8) AS ("
     " SELECT 'laser', ID, DamageType, MinDamage, MaxDamage, -MinOptimumDistance, MaxOptimumDistance, 0, 0, 0, 0"
-    " FROM Weapon_Data WHERE ID BETWEEN 1 AND 6"
+    " FROM Weapon_Data WHERE ID" + STARTING_LASERS +
     " UNION ALL SELECT 'missile', ID, DamageType, MinDamage, MaxDamage, MaxTargetingDistance, 0, 0, 0, 0, 0"
-    " FROM Weapon_Data WHERE ID BETWEEN 31 AND 36"
+    " FROM Weapon_Data WHERE ID" + STARTING_MISSILES +
     " UNION ALL SELECT 'bomb', ID, DamageType, MinDamage, MaxDamage, Weight, 0, 0, 0, 0, 0"
-    " FROM Weapon_Data WHERE ID BETWEEN 102 AND 105"
+    " FROM Weapon_Data WHERE ID" + STARTING_BOMBS +
     " UNION ALL SELECT 'ship', ID, '', MSPoints, MAPoints, MHPoints, MInit, LB, MT, BH, RM + HWB"
-    " FROM Ship_Data WHERE ID <= 5)"
+    " FROM Ship_Data WHERE ID" + STARTING_SHIPS + ")"
     " SELECT a.list, a.id, b.id FROM pick a JOIN pick b ON b.list = a.list AND b.id <> a.id AND b.type = a.type"
     " WHERE a.f1 <= b.f1 AND a.f2 <= b.f2 AND a.f3 <= b.f3 AND a.f4 <= b.f4 AND a.f5 <= b.f5 AND a.f6 <= b.f6"
     " AND a.f7 <= b.f7 AND a.f8 <= b.f8";
@@ -135,7 +142,7 @@ std::vector<ContentCase> fixedCases()
       " WHEN ID <= 21 THEN 'Battle Cruiser' WHEN ID <= 26 THEN 'Battleship' WHEN ID <= 35 THEN 'Mothership'"
       " ELSE 'Titan' END"},
     {"a starting ship lacks a laser bank, missile turret or bomb hold (its starting weapon would be lost)",
-      "SELECT ID, LB, MT, BH FROM Ship_Data WHERE ID <= 5 AND (LB < 1 OR MT < 1 OR BH < 1)"},
+      "SELECT ID, LB, MT, BH FROM Ship_Data WHERE ID" + STARTING_SHIPS + " AND (LB < 1 OR MT < 1 OR BH < 1)"},
     {"a ship has no laser bank (an opponent flying it would be unarmed)", "SELECT ID FROM Ship_Data WHERE LB < 1"},
     {"a ship's shield, armor or hull maximum is not above 0 (the status percentages divide by them)",
       "SELECT ID FROM Ship_Data WHERE MSPoints <= 0 OR MAPoints <= 0 OR MHPoints <= 0"},
@@ -182,25 +189,27 @@ std::vector<ContentCase> fixedCases()
       "SELECT ID, MaxTargetingDistance FROM Weapon_Data WHERE ID BETWEEN 31 AND 101"
       " AND (MaxTargetingDistance < 100 OR MaxTargetingDistance > 200)"},
     {"a missile a new captain fits or meets misses at some distance two ships can start apart (up to 174 km)",
-      "SELECT ID, MaxTargetingDistance FROM Weapon_Data WHERE ID BETWEEN 31 AND 36 AND MaxTargetingDistance < 174"},
+      "SELECT ID, MaxTargetingDistance FROM Weapon_Data WHERE ID" + STARTING_MISSILES
+        + " AND MaxTargetingDistance < 174"},
     {"a bomb weighs nothing, or so much that its population damage overflows",
       "SELECT ID, Weight FROM Weapon_Data WHERE ID BETWEEN 102 AND 125 AND (Weight < 1 OR Weight > 130000)"},
     // A small planet (EKS 1, size 1.8, its dice at their means) holds some
     // 480 million; a bomb adds (7850 to 16450) x weight / 2 to its roll.
     {"a starting bomb needs more than 20 turns, on average, to empty a small planet",
-      "SELECT ID, Weight FROM Weapon_Data WHERE ID BETWEEN 102 AND 105"
+      "SELECT ID, Weight FROM Weapon_Data WHERE ID" + STARTING_BOMBS +
       " AND 20 * ((MinDamage + MaxDamage) / 2 + 12150 * Weight / 2) < 482000000"},
     // The largest planet of a universe holds some 50 billion; the strongest
     // starting bomb must empty it within 300 turns of bombing on average.
     {"the strongest starting bomb needs more than 300 turns, on average, to empty a universe's largest planet",
       "SELECT MAX((MinDamage + MaxDamage) / 2 + 12150 * Weight / 2) AS mean FROM Weapon_Data"
-      " WHERE ID BETWEEN 102 AND 105 HAVING 300 * mean < 50000000000"},
+      " WHERE ID" + STARTING_BOMBS + " HAVING 300 * mean < 50000000000"},
     {"a mining laser lies outside 6-30 (only the last starting laser and lasers can mine)",
       "SELECT ID FROM Weapon_Data WHERE (MiningCycleLength <> 0 OR OrePerCycle <> 0) AND ID NOT BETWEEN 6 AND 30"},
     // Nothing fits a bought weapon to a ship, so a captain can mine only if
     // he can start with a laser that mines.
     {"no starting laser can mine",
-      "SELECT 'none' WHERE NOT EXISTS (SELECT 1 FROM Weapon_Data WHERE ID BETWEEN 1 AND 6 AND MiningCycleLength > 0)"},
+      "SELECT 'none' WHERE NOT EXISTS (SELECT 1 FROM Weapon_Data WHERE ID" + STARTING_LASERS
+        + " AND MiningCycleLength > 0)"},
     {"a mining laser lacks a cycle, a whole ore yield or a reach",
       "SELECT ID FROM Weapon_Data WHERE (MiningCycleLength <> 0 OR OrePerCycle <> 0) AND (MiningCycleLength < 1"
       " OR OrePerCycle < 1 OR OrePerCycle <> CAST(OrePerCycle AS INTEGER) OR MaxTargetingDistance < 1)"},
@@ -208,7 +217,8 @@ std::vector<ContentCase> fixedCases()
     // A mining laser bought for a larger ship is the better miner: it must
     // cut more ore a second than the starting laser that also mines.
     {"a mining laser sold for a class cuts no more ore a second than the starting laser that mines",
-      "SELECT m.ID, s.ID FROM Weapon_Data m, Weapon_Data s WHERE s.ID BETWEEN 1 AND 6 AND s.MiningCycleLength > 0"
+      "SELECT m.ID, s.ID FROM Weapon_Data m, Weapon_Data s WHERE s.ID" + STARTING_LASERS
+        + " AND s.MiningCycleLength > 0"
       " AND m.ID BETWEEN 7 AND 30 AND m.MiningCycleLength > 0"
       " AND 1.0 * m.OrePerCycle / m.MiningCycleLength <= 1.0 * s.OrePerCycle / s.MiningCycleLength"},
     {"a weapon has no unit size, a negative price or a technology level below 1",
@@ -222,9 +232,10 @@ std::vector<ContentCase> fixedCases()
       startingPickDominated()},
     {"a starting ship's description misplaces it in the order of play (the Osprey acts first, the Incurses "
       "after every other frigate, the Morgul only before the Incurses)",
-      "WITH s AS (SELECT ID, MInit, (SELECT COUNT(*) FROM Ship_Data o WHERE o.ID <= 5 AND o.MInit > t.MInit) AS faster,"
-      " (SELECT COUNT(*) FROM Ship_Data o WHERE o.ID <= 5 AND o.MInit < t.MInit) AS slower"
-      " FROM Ship_Data t WHERE ID <= 5)"
+      "WITH s AS (SELECT ID, MInit, (SELECT COUNT(*) FROM Ship_Data o WHERE o.ID" + STARTING_SHIPS
+        + " AND o.MInit > t.MInit) AS faster,"
+      " (SELECT COUNT(*) FROM Ship_Data o WHERE o.ID" + STARTING_SHIPS + " AND o.MInit < t.MInit) AS slower"
+      " FROM Ship_Data t WHERE ID" + STARTING_SHIPS + ")"
       " SELECT ID, MInit FROM s WHERE (ID = 2 AND faster > 0) OR (ID = 4 AND slower > 0)"
       " OR (ID = 5 AND (slower <> 1 OR faster <> 3))"},
     // Two ships start some 67 km apart (the median distance of two points
@@ -233,7 +244,7 @@ std::vector<ContentCase> fixedCases()
     // distance in three moves from there, whichever starting ship he flies.
     {"a starting laser's optimum distance lies more than three moves of a starting ship from 67 km",
       "SELECT w.ID, w.MinOptimumDistance, w.MaxOptimumDistance, s.ID FROM Weapon_Data w, Ship_Data s"
-      " WHERE w.ID BETWEEN 1 AND 6 AND s.ID <= 5"
+      " WHERE w.ID" + STARTING_LASERS + " AND s.ID" + STARTING_SHIPS +
       " AND (w.MaxOptimumDistance < 67 - 3 * s.MInit OR w.MinOptimumDistance > 67 + 3 * s.MInit)"},
 
     {"two ships or two weapons share a name (the lists and the purchase screens tell them apart by name)",
@@ -260,8 +271,8 @@ std::vector<ContentCase> fixedCases()
     {"a planetary shield regenerates as much as the weakest starting volley takes off it on average",
       "WITH mean(id, damage) AS (SELECT ID, (CAST(MinDamage AS INTEGER) + CAST(MaxDamage AS INTEGER)) / 2.0"
       " FROM Weapon_Data),"
-      " volley(damage) AS (SELECT (SELECT MIN(damage) FROM mean WHERE id BETWEEN 1 AND 6)"
-      " + (SELECT MIN(damage) FROM mean WHERE id BETWEEN 31 AND 36))"
+      " volley(damage) AS (SELECT (SELECT MIN(damage) FROM mean WHERE id" + STARTING_LASERS + ")"
+      " + (SELECT MIN(damage) FROM mean WHERE id" + STARTING_MISSILES + "))"
       " SELECT ID, Regeneration, volley.damage FROM Equipment_Data, volley"
       " WHERE ID <= 18 AND Regeneration >= volley.damage"},
     {"a defense's damage type is not one the game knows, or its damage range is broken",
@@ -441,8 +452,8 @@ TEST(ReferenceContent, EveryStartingShipMeetsAShipOnOneSearchInFour)
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open_v2(KD_BUILD_DIR "/kdDatabase.sqlite", &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
   sqlite3_stmt* ships = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT Name, MInit FROM Ship_Data WHERE ID <= 5 ORDER BY ID", -1, &ships, nullptr),
-    SQLITE_OK);
+  const std::string startingShips = "SELECT Name, MInit FROM Ship_Data WHERE ID" + STARTING_SHIPS + " ORDER BY ID";
+  ASSERT_EQ(sqlite3_prepare_v2(db, startingShips.c_str(), -1, &ships, nullptr), SQLITE_OK);
   int shipCount = 0;
   while(sqlite3_step(ships) == SQLITE_ROW) {
     ++shipCount;

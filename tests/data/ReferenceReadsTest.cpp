@@ -7,6 +7,7 @@
 #include "saves/SaveLoader.h"
 #include "saves/SaveWriter.h"
 #include "support/ConsoleCapture.h"
+#include "support/FileBytes.h"
 #include "support/FixtureDb.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <thread>
 
 namespace {
@@ -41,6 +41,20 @@ struct ReadResult {
   bool failed = false;
   std::string log;
 };
+
+// A row read through the kept connection.
+void readKept(DataStore& store, int id, const char* table)
+{
+  store.loadTable(id, table, "select from");
+}
+
+// A row read on a connection opened for that read alone.
+void readFresh(DataStore& store, int id, const char* table)
+{
+  Database openPerRead;
+  openPerRead.setReferenceReads(Database::ReferenceReads::OpenPerRead);
+  store.loadTableFrom(openPerRead, id, table, "select from");
+}
 
 ReadResult readThrough(const std::function<void(DataStore&, int, const char*)>& load, int shipId, const TempDir& dir)
 {
@@ -72,8 +86,7 @@ std::string changeCounter(const fs::path& file)
 // as a copy program that rewrites an open file leaves it.
 void overwriteInPlace(const fs::path& from, const fs::path& to)
 {
-  std::ifstream in(from, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string bytes = fileBytes(from);
   EXPECT_EQ(bytes.size(), fs::file_size(to)) << "a copy of the same size";
   EXPECT_EQ(changeCounter(from), changeCounter(to)) << "and the same change counter";
   FileIdentity before;
@@ -89,18 +102,31 @@ void overwriteInPlace(const fs::path& from, const fs::path& to)
   EXPECT_EQ(after.size, before.size);
 }
 
-TEST(ReferenceReads, TheKeptConnectionReadsTheFileAsAFreshOpenWould)
+std::string shipName(DataStore& store, int id = 1)
 {
+  store.loadTable(id, "Ship_Data", "select from");
+  return store.getShipName();
+}
+
+// A working folder holding a copy of the built reference database, whose
+// first ship one store has read.
+class ReferenceReads : public testing::Test {
+protected:
+  void SetUp() override
+  {
+    copyReference(REFERENCE);
+    firstShip = shipName(store);
+    ASSERT_NE(firstShip, "");
+  }
+
   TempDir dir;
   ConsoleCapture console;
-  copyReference(REFERENCE);
+  DataStore store;
   std::string firstShip;
-  {
-    DataStore store;
-    store.loadTable(1, "Ship_Data", "select from");
-    firstShip = store.getShipName();
-  }
-  ASSERT_NE(firstShip, "");
+};
+
+TEST_F(ReferenceReads, TheKeptConnectionReadsTheFileAsAFreshOpenWould)
+{
 
   // Every change is made between two reads, in this order, on the same file.
   struct Case {
@@ -155,16 +181,11 @@ TEST(ReferenceReads, TheKeptConnectionReadsTheFileAsAFreshOpenWould)
       "Refit A"},
   };
 
-  Database openPerRead;
-  openPerRead.setReferenceReads(Database::ReferenceReads::OpenPerRead);
   for(const Case& c : cases) {
     SCOPED_TRACE(c.why);
     c.change();
-    ReadResult kept = readThrough(
-      [](DataStore& store, int id, const char* table) { store.loadTable(id, table, "select from"); }, c.shipId, dir);
-    ReadResult fresh = readThrough([&openPerRead](DataStore& store, int id, const char* table) {
-      store.loadTableFrom(openPerRead, id, table, "select from");
-    }, c.shipId, dir);
+    ReadResult kept = readThrough(readKept, c.shipId, dir);
+    ReadResult fresh = readThrough(readFresh, c.shipId, dir);
 
     EXPECT_EQ(kept.shipName, c.shipName);
     EXPECT_EQ(kept.shipName, fresh.shipName);
@@ -194,20 +215,8 @@ private:
   sqlite3* connection = nullptr;
 };
 
-std::string shipName(DataStore& store, int id = 1)
+TEST_F(ReferenceReads, AWriteDuringABatchWaitsAndTheNextBatchReadsIt)
 {
-  store.loadTable(id, "Ship_Data", "select from");
-  return store.getShipName();
-}
-
-TEST(ReferenceReads, AWriteDuringABatchWaitsAndTheNextBatchReadsIt)
-{
-  TempDir dir;
-  ConsoleCapture console;
-  copyReference(REFERENCE);
-  DataStore store;
-  std::string firstShip = shipName(store);
-  ASSERT_NE(firstShip, "");
   Writer writer;
   {
     ReferenceBatch batch;
@@ -229,15 +238,8 @@ TEST(ReferenceReads, AWriteDuringABatchWaitsAndTheNextBatchReadsIt)
   EXPECT_EQ(dir.read("KD_Log.txt"), "");
 }
 
-TEST(ReferenceReads, ABatchReadsWhatAFreshOpenReadsAndGoesOnAfterAFailure)
+TEST_F(ReferenceReads, ABatchReadsWhatAFreshOpenReadsAndGoesOnAfterAFailure)
 {
-  TempDir dir;
-  ConsoleCapture console;
-  copyReference(REFERENCE);
-  DataStore store;
-  std::string firstShip = shipName(store);
-  ASSERT_NE(firstShip, "");
-
   // Each change is made before a batch begins, in this order.
   struct Case {
     const char* why;
@@ -253,18 +255,12 @@ TEST(ReferenceReads, ABatchReadsWhatAFreshOpenReadsAndGoesOnAfterAFailure)
     {"deleted", [] { fs::remove(REFERENCE); }, ""},
     {"put back again", [] { copyReference(REFERENCE); }, firstShip},
   };
-  Database openPerRead;
-  openPerRead.setReferenceReads(Database::ReferenceReads::OpenPerRead);
-  auto loadFresh = [&openPerRead](DataStore& fresh, int id, const char* table) {
-    fresh.loadTableFrom(openPerRead, id, table, "select from");
-  };
-  auto loadKept = [](DataStore& kept, int id, const char* table) { kept.loadTable(id, table, "select from"); };
   for(const Case& c : cases) {
     SCOPED_TRACE(c.why);
     c.change();
-    ReadResult fresh = readThrough(loadFresh, c.shipId, dir);
+    ReadResult fresh = readThrough(readFresh, c.shipId, dir);
     ReferenceBatch batch;
-    ReadResult batched = readThrough(loadKept, c.shipId, dir);
+    ReadResult batched = readThrough(readKept, c.shipId, dir);
 
     EXPECT_EQ(batched.shipName, c.shipName);
     EXPECT_EQ(batched.shipName, fresh.shipName);
@@ -277,13 +273,8 @@ TEST(ReferenceReads, ABatchReadsWhatAFreshOpenReadsAndGoesOnAfterAFailure)
   }
 }
 
-TEST(ReferenceReads, AFileReplacedDuringABatchIsReadFromTheNextBatchOn)
+TEST_F(ReferenceReads, AFileReplacedDuringABatchIsReadFromTheNextBatchOn)
 {
-  TempDir dir;
-  ConsoleCapture console;
-  copyReference(REFERENCE);
-  DataStore store;
-  std::string firstShip = shipName(store);
   {
     ReferenceBatch batch;
     EXPECT_EQ(shipName(store), firstShip);
@@ -298,11 +289,8 @@ TEST(ReferenceReads, AFileReplacedDuringABatchIsReadFromTheNextBatchOn)
   EXPECT_EQ(dir.read("KD_Log.txt"), "");
 }
 
-TEST(ReferenceReads, EveryRunOfReadsEndsItsBatch)
+TEST_F(ReferenceReads, EveryRunOfReadsEndsItsBatch)
 {
-  TempDir dir;
-  ConsoleCapture console;
-  copyReference(REFERENCE);
   fs::copy_file(fs::path(KD_BUILD_DIR) / "kdSave.sqlite", "kdSave.sqlite");
   LoadedGame game;
   game.world.planetNames = {"Alpha", "Beta"};
@@ -325,7 +313,6 @@ TEST(ReferenceReads, EveryRunOfReadsEndsItsBatch)
         EXPECT_TRUE(loadSaveInto(loaded));
       }},
   };
-  DataStore store;
   for(const Case& c : cases) {
     SCOPED_TRACE(c.why);
     c.run();

@@ -2,6 +2,7 @@
 // planet of the list. A new captain has no mining laser and cannot yet afford
 // one, so the mining run continues a saved game whose ship was given one.
 
+#include "saves/SaveFixture.h"
 #include "support/FixtureDb.h"
 #include "support/GameRun.h"
 
@@ -64,9 +65,7 @@ TEST(MiningRun, TwoCyclesMoveOreFromTheWorldsAsteroidIntoTheSavedHold)
   GameRun saved = playGame(newGame + "6\n8\n", save);
   ASSERT_EQ(saved.exitCode, 0);
   ASSERT_TRUE(fs::exists(crafted));
-  // A second laser bank holding the first mining laser (10 units a 5-second cycle).
-  execSql(crafted, "INSERT INTO PShip_WHPVect VALUES (1, 7, 'laser'); "
-    "UPDATE PShip_Data SET LB = LB + 1, ULB = ULB + 1, WHP = WHP + 1 WHERE rowid = (SELECT MIN(rowid) FROM PShip_Data);");
+  addMiningLaserBank(crafted);
   const std::string oreBefore = queryText(crafted, BELT_ORE_TOTAL);
 
   std::string holdOre;

@@ -1,6 +1,7 @@
 // The game on a real terminal: there "Pause" waits for Enter and "CLS"
 // clears the screen, unlike the scripted runs.
 
+#include "saves/SaveFixture.h"
 #include "support/FixtureDb.h"
 #include "support/GameRun.h"
 #include "support/ProcessState.h"
@@ -261,8 +262,7 @@ TEST(TerminalRun, ARefusedAsteroidPickWaitsBeforeTheDetails)
     fs::copy_file(played / "kdSave.sqlite", folder.path() / "miner.sqlite");
   };
   ASSERT_EQ(playGame("1\nZed\n3\n4\n33\n104\n6\n8\n", saving).exitCode, 0);
-  execSql(folder.path() / "miner.sqlite", "INSERT INTO PShip_WHPVect VALUES (1, 7, 'laser'); "
-    "UPDATE PShip_Data SET LB = LB + 1, ULB = ULB + 1, WHP = WHP + 1 WHERE rowid = (SELECT MIN(rowid) FROM PShip_Data);");
+  addMiningLaserBank(folder.path() / "miner.sqlite");
 
   TerminalGame game("1", folder.path() / "miner.sqlite");
   ASSERT_TRUE(game.started());

@@ -1,11 +1,11 @@
 #include "fuzz/CaseRunner.h"
 
+#include "support/FileBytes.h"
 #include "support/TempFolder.h"
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -18,15 +18,6 @@ std::string excerpt(const std::string& text, size_t limit = 4000)
   return text.substr(0, limit) + "\n[... " + std::to_string(text.size() - limit) + " more bytes]";
 }
 
-
-
-std::string readFile(const fs::path& file)
-{
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 }
 
 
@@ -79,9 +70,9 @@ CaseOutcome playCase(const FuzzCase& fuzzCase, const RunnerSettings& settings)
     spec.environment = {{"KD_SEED", std::to_string(run.seed)}, {"KD_NO_WAIT", "1"}};
     spec.timeoutSeconds = settings.timeoutSeconds;
     spec.outputLimit = settings.outputLimit;
-    std::string logBefore = readFile(log);
+    std::string logBefore = fileBytes(log);
     ProcessResult result = runProcess(spec);
-    std::string logAfter = readFile(log);
+    std::string logAfter = fileBytes(log);
     std::string logAdded = logAfter.size() > logBefore.size() ? logAfter.substr(logBefore.size()) : "";
     if(logAfter.size() < logBefore.size())
       logAdded = "[the log was cut short]\n" + logAfter;

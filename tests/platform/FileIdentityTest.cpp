@@ -41,7 +41,7 @@ TEST(FileIdentity, ReadsWhereTheFileLivesItsSizeAndBothTimesToTheNanosecond)
 
 // Each field alone can tell a rewritten file from the one that was read:
 // a copy renamed over it has another inode, a rewrite in place of the same
-// size and content counter only other times (its modification time may even
+// size and change counter only other times (its modification time may even
 // be put back, so only the change time moves).
 TEST(FileIdentity, TwoIdentitiesDifferingInAnyOneFieldDiffer)
 {

@@ -351,10 +351,8 @@ std::string dumpTables(const fs::path& file)
 
 
 
-std::string fileBytes(const fs::path& file)
+void addMiningLaserBank(const fs::path& save)
 {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  execSql(save, "INSERT INTO PShip_WHPVect VALUES (1, 7, 'laser'); "
+    "UPDATE PShip_Data SET LB = LB + 1, ULB = ULB + 1, WHP = WHP + 1 WHERE rowid = (SELECT MIN(rowid) FROM PShip_Data);");
 }

@@ -7,6 +7,7 @@
 // a save file, so two of them compare field by field and row by row.
 
 #include "saves/SaveLoader.h"
+#include "support/FileBytes.h"
 #include "support/FixtureDb.h"
 
 #include <filesystem>
@@ -39,8 +40,10 @@ LoadedGame richGame();
 // not keep (effects, battle state, encounter levels, ...) are left out.
 std::string dumpState(const Player& player, const World& world);
 
+// Gives the captain's ship in a save file a second laser bank holding the
+// first mining laser of the built reference database (weapon 7: 10 units a
+// 5-second cycle).
+void addMiningLaserBank(const std::filesystem::path& save);
+
 // Every row of the nineteen tables, with each value's SQLite type.
 std::string dumpTables(const std::filesystem::path& file);
-
-// The bytes of a file.
-std::string fileBytes(const std::filesystem::path& file);

@@ -1,4 +1,3 @@
-#include "pilots/Player.h"
 #include "platform/Saturating.h"
 
 #include "combat/BattleState.h"
@@ -6,25 +5,28 @@
 #include "combat/Rewards.h"
 #include "pilots/ExperienceLevel.h"
 #include "pilots/Opponent.h"
+#include "pilots/Player.h"
 #include "pilots/PlayerMissions.h"
 #include "ships/BombHold.h"
 #include "ships/InstalledWeapon.h"
 #include "ships/OperationWord.h"
-#include "world/AsteroidBelt.h"
-#include "world/AsteroidMining.h"
-#include "world/Planet.h"
-#include "world/PlanetaryDefense.h"
 #include "stations/CargoSpace.h"
 #include "stations/Market.h"
 #include "stations/MissionOffices.h"
 #include "stations/Price.h"
 #include "stations/RepairDocks.h"
-#include "stations/StationFixture.h"
+#include "ui/Menu.h"
+#include "world/AsteroidBelt.h"
+#include "world/AsteroidMining.h"
+#include "world/Planet.h"
+#include "world/PlanetaryDefense.h"
+
+#include "combat/RewardFixture.h"
 #include "ships/ShipFixture.h"
-#include "world/WorldFixture.h"
+#include "stations/StationFixture.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScriptedRandom.h"
-#include "ui/Menu.h"
+#include "world/WorldFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +102,7 @@ std::int64_t oreStoredFrom(float ore)
 {
   TempDir dir;
   makeShipDb();
-  gPlayer = Player();
+  resetCaptainAndBattle();
   gPlayer.MCSpace = 1.0f;
   AsteroidBelt belt{"Vega Asteroid Belt I", true, 1000};
   belt.addAsteroid(5, 0, 0, 0, "Rock", "Veld", "A rock", 12.5f, ore);
@@ -111,7 +113,7 @@ std::int64_t oreStoredFrom(float ore)
   std::int64_t units = 0;
   for(const InventoryItem& item : gPlayer.cargoHold)
     units += item.amount;
-  gPlayer = Player();
+  resetCaptainAndBattle();
   gMiningTarget = -1;
   return units;
 }
@@ -120,11 +122,9 @@ std::int64_t oreStoredFrom(float ore)
 std::int64_t lootOfTwoCostliestWrecks()
 {
   TempDir dir;
-  makeDb("kdDatabase.sqlite", referenceSchema() + "INSERT INTO Ship_Data VALUES (1, 'Arcon', '', 'Frigate', "
-    "100, 100, 100, 1, 1, 0, 0, 0, 0, 40, 250, 100, 1, 2147483647, 0, 0, 0, 0, 0);");
-  gPlayer = Player();
-  gOpponent = Opponent{};
-  gBattleState = BattleState{};
+  makeDb("kdDatabase.sqlite",
+    referenceSchema() + LOOT_SHIP_ROWS + "UPDATE Ship_Data SET XarnCost = 2147483647 WHERE ID = 1;");
+  resetCaptainAndBattle();
   gOpponent.Class = "Frigate";
   gOpponent.lootShipId = 1;
   gOpponent.escorts = {gOpponent};
@@ -135,8 +135,7 @@ std::int64_t lootOfTwoCostliestWrecks()
   ConsoleCapture console;
   awardShipBattleRewards();
   const std::int64_t xarn = gPlayer.Xarn;
-  gPlayer = Player();
-  gOpponent = Opponent{};
+  resetCaptainAndBattle();
   return xarn;
 }
 

@@ -3,16 +3,14 @@
 // Runs screen code against a script of answers: while it lives, standard input
 // reads from the script and standard output goes to a buffer.
 
-#include <iostream>
+#include "support/StandardStreams.h"
+
 #include <sstream>
 #include <string>
 
 class ConsoleCapture {
 public:
-  explicit ConsoleCapture(const std::string& answers = "");
-  ~ConsoleCapture();
-  ConsoleCapture(const ConsoleCapture&) = delete;
-  ConsoleCapture& operator=(const ConsoleCapture&) = delete;
+  explicit ConsoleCapture(const std::string& answers = "") : in(answers), streams(in.rdbuf(), out.rdbuf()) {}
 
   // Everything printed so far.
   std::string output() const { return out.str(); }
@@ -22,6 +20,5 @@ public:
 private:
   std::istringstream in;
   std::ostringstream out;
-  std::streambuf* oldIn;
-  std::streambuf* oldOut;
+  StandardStreams streams;
 };

@@ -6,26 +6,17 @@
 
 #include "fuzz/loader/SaveContinue.h"
 
+#include "support/FileBytes.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
 const fs::path LOADER_FOLDER = fs::path(KD_SOURCE_DIR) / "tests/fuzz/loader";
-
-std::string fileBytes(const fs::path& file)
-{
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 // The files of a folder, in name order (none when it is missing).
 std::vector<fs::path> filesIn(const fs::path& folder)
@@ -41,11 +32,7 @@ std::vector<fs::path> filesIn(const fs::path& folder)
 
 struct LoaderReplay : testing::Test {
   TempFolder folder{"kd-loader-replay-"};
-  void SetUp() override
-  {
-    ASSERT_FALSE(folder.path().empty());
-    fs::copy_file(fs::path(KD_BUILD_DIR) / "kdDatabase.sqlite", folder.path() / "kdDatabase.sqlite");
-  }
+  void SetUp() override { ASSERT_TRUE(prepareContinueFolder(folder.path())); }
 };
 
 TEST_F(LoaderReplay, EveryKeptInputIsSound)
@@ -63,8 +50,9 @@ TEST_F(LoaderReplay, EverySeedSaveLoadsAndPlays)
   for(const fs::path& seed : seeds) {
     SCOPED_TRACE(seed.filename().string());
     const std::string bytes = fileBytes(seed);
-    EXPECT_TRUE(continueFromSave(folder.path(), bytes).loaded);
-    EXPECT_EQ(continueFaults(folder.path(), bytes), "");
+    const ContinueRun run = continueFromSave(folder.path(), bytes);
+    EXPECT_TRUE(run.loaded);
+    EXPECT_EQ(continueFaults(folder.path(), bytes, run), "");
   }
 }
 }

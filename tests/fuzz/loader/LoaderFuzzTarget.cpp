@@ -18,15 +18,16 @@
 namespace fs = std::filesystem;
 
 namespace {
-// The folder of every run, beside a copy of the built reference file.
+// The folder of every run, beside a copy of the built reference file; the
+// run stops when it cannot be made.
 const fs::path& runFolder()
 {
   static TempFolder folder("kd-fuzz-loader-");
-  static bool prepared = [] {
-    fs::copy_file(fs::path(KD_BUILD_DIR) / "kdDatabase.sqlite", folder.path() / "kdDatabase.sqlite");
-    return true;
-  }();
-  (void)prepared;
+  static const bool prepared = prepareContinueFolder(folder.path());
+  if(!prepared) {
+    std::fprintf(stderr, "kd_fuzz_loader: no folder with the reference database could be made\n");
+    std::abort();
+  }
   return folder.path();
 }
 }
@@ -37,9 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   static const bool show = std::getenv("KD_FUZZ_SHOW") != nullptr;
+  const ContinueRun run = continueFromSave(runFolder(), bytes);
   if(show)
-    std::fprintf(stderr, "%s", continueFromSave(runFolder(), bytes).output.c_str());
-  const std::string faults = continueFaults(runFolder(), bytes);
+    std::fprintf(stderr, "%s", run.output.c_str());
+  const std::string faults = continueFaults(runFolder(), bytes, run);
   if(!faults.empty()) {
     std::fprintf(stderr, "kd_fuzz_loader: %s", faults.c_str());
     std::abort();

@@ -5,9 +5,13 @@
 #include "platform/Console.h"
 #include "world/World.h"
 
+#include "support/FileBytes.h"
+#include "support/GameNumberFormat.h"
+#include "support/ShippedMessage.h"
+#include "support/StandardStreams.h"
+
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 #include <streambuf>
 
@@ -17,7 +21,6 @@ namespace {
 const char LOADED[] = "Player data loaded successfully!";
 const char SAVED[] = "Player data saved successfully!";
 const char NOT_LOADED[] = "Loading did not complete successfully.";
-const char UNREADABLE[] = "The saved game file could not be opened or read.";
 
 // Every page of the records and a save; a trip to the first station
 // listed, there the retrieval list, a parked ship's move into the hold, the
@@ -59,35 +62,41 @@ private:
   const std::ostringstream& output;
 };
 
-std::string readFile(const fs::path& file)
-{
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-// The working directory, standard input and output for the length of a run.
+// For the length of a run: the working directory, standard input and
+// output, the number format the game sets on standard output, and the fixed
+// seed and skipped waits the environment asks for.
 struct RunScope {
   RunScope(const fs::path& folder, std::streambuf* input, std::streambuf* output)
-    : previousFolder(fs::current_path()), oldIn(std::cin.rdbuf(input)), oldOut(std::cout.rdbuf(output))
+    : previousFolder(fs::current_path()), streams(input, output)
   {
     fs::current_path(folder);
-    std::cin.clear();
-    console::setTerminal(false, false);
+    setenv("KD_SEED", "1", 1);
+    setenv("KD_NO_WAIT", "1", 1);
   }
   ~RunScope()
   {
-    std::cin.rdbuf(oldIn);
-    std::cout.rdbuf(oldOut);
-    std::cin.clear();
+    unsetenv("KD_SEED");
+    unsetenv("KD_NO_WAIT");
     std::error_code ignored;
     fs::current_path(previousFolder, ignored);
   }
+  RunScope(const RunScope&) = delete;
+  RunScope& operator=(const RunScope&) = delete;
+
   fs::path previousFolder;
-  std::streambuf* oldIn;
-  std::streambuf* oldOut;
+  StandardStreams streams;
+  GameNumberFormat numberFormat;
 };
+}
+
+
+
+bool prepareContinueFolder(const fs::path& folder)
+{
+  std::error_code failed;
+  return !folder.empty()
+    && fs::copy_file(fs::path(KD_BUILD_DIR) / "kdDatabase.sqlite", folder / "kdDatabase.sqlite",
+      fs::copy_options::overwrite_existing, failed);
 }
 
 
@@ -97,9 +106,8 @@ ContinueRun continueFromSave(const fs::path& folder, const std::string& saveByte
   for(const char* stale : {"kdSave.sqlite-journal", "kdSave.sqlite-wal", "kdSave.sqlite-shm", "KD_Log.txt"})
     fs::remove(folder / stale);
   std::ofstream(folder / "kdSave.sqlite", std::ios::binary | std::ios::trunc) << saveBytes;
-  setenv("KD_SEED", "1", 1);
-  setenv("KD_NO_WAIT", "1", 1);
-  // Each run starts as a fresh process would.
+  // Each run starts with an empty captain and world; the game's other
+  // globals keep what the runs before it left.
   gPlayer = Player{};
   gWorld = World{};
 
@@ -118,9 +126,10 @@ ContinueRun continueFromSave(const fs::path& folder, const std::string& saveByte
   run.output = output.str();
   run.loaded = run.output.find(LOADED) != std::string::npos;
   run.saved = run.output.find(SAVED) != std::string::npos;
-  run.refused = run.output.find(NOT_LOADED) != std::string::npos || run.output.find(UNREADABLE) != std::string::npos;
-  run.log = readFile(folder / "KD_Log.txt");
-  run.saveAfter = readFile(folder / "kdSave.sqlite");
+  static const std::string unreadable = shippedMessage(2018);
+  run.refused = run.output.find(NOT_LOADED) != std::string::npos || run.output.find(unreadable) != std::string::npos;
+  run.log = fileBytes(folder / "KD_Log.txt");
+  run.saveAfter = fileBytes(folder / "kdSave.sqlite");
   return run;
 }
 
@@ -128,8 +137,14 @@ ContinueRun continueFromSave(const fs::path& folder, const std::string& saveByte
 
 std::string continueFaults(const fs::path& folder, const std::string& saveBytes)
 {
+  return continueFaults(folder, saveBytes, continueFromSave(folder, saveBytes));
+}
+
+
+
+std::string continueFaults(const fs::path& folder, const std::string& saveBytes, const ContinueRun& run)
+{
   std::string faults;
-  ContinueRun run = continueFromSave(folder, saveBytes);
   if(run.status != 0)
     faults += "the game ended with status " + std::to_string(run.status) + "\n";
   if(!run.loaded && run.saveAfter != saveBytes)

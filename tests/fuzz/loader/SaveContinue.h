@@ -21,7 +21,11 @@ struct ContinueRun {
   std::string saveAfter;     // the bytes of kdSave.sqlite after the run
 };
 
-// folder holds kdDatabase.sqlite; the run replaces kdSave.sqlite and
+// Puts a copy of the built reference database in folder; false when folder
+// is empty (no temporary folder could be made) or the copy failed.
+bool prepareContinueFolder(const std::filesystem::path& folder);
+
+// folder holds kdDatabase.sqlite (prepareContinueFolder); the run replaces kdSave.sqlite and
 // KD_Log.txt there. answersOnLoad are played once the game is loaded
 // (the default when empty).
 ContinueRun continueFromSave(const std::filesystem::path& folder, const std::string& saveBytes,
@@ -32,3 +36,5 @@ ContinueRun continueFromSave(const std::filesystem::path& folder, const std::str
 // log, a game loaded and saved whose save does not load again (checked with
 // a second run in the same folder), and a status other than 0.
 std::string continueFaults(const std::filesystem::path& folder, const std::string& saveBytes);
+// The same for a run continueFromSave already made of saveBytes in folder.
+std::string continueFaults(const std::filesystem::path& folder, const std::string& saveBytes, const ContinueRun& run);
