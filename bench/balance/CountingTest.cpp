@@ -35,6 +35,25 @@ TEST(BalanceCounting, ABattleIsWonOnlyWhenItDestroyedOrTookSomething)
 
 
 
+TEST(BalanceCounting, OnlyTheGameoverEndsTheCaptainAGameThatExitedWithoutItFailed)
+{
+  EXPECT_FALSE(endsCaptain("1) Show planets within 50LY\n", false, -1));
+  EXPECT_TRUE(endsCaptain("Your ship is destroyed.\nGameover...\n", false, -1));
+  EXPECT_TRUE(endsCaptain("Gameover...\n", true, 0));
+  try {
+    endsCaptain("Segmentation fault\n", true, 139);
+    ADD_FAILURE() << "a game that exited without its Gameover is a failed trial";
+  }
+  catch(const GameOver&) {
+    ADD_FAILURE() << "a crashed game counted as the captain's death";
+  }
+  catch(const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("code 139"), std::string::npos) << error.what();
+  }
+}
+
+
+
 TEST(BalanceCounting, TheRepairBillIsTheDocksOwnTotalForTheDamageTaken)
 {
   const std::string both = "Due to your current affinity with the entity that owns this station, -12, the cost for"

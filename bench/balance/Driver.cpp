@@ -31,6 +31,19 @@ void readRewards(const std::string& printed, Rewards& into)
 
 
 
+bool endsCaptain(const std::string& printed, bool exited, int exitCode)
+{
+  // "Gameover..." ends the captain for good, though the game still waits
+  // for Enter before its main menu.
+  if(printed.find("Gameover...") != std::string::npos)
+    return true;
+  if(exited)
+    throw std::runtime_error("the game exited with code " + std::to_string(exitCode) + " after:\n" + printed);
+  return false;
+}
+
+
+
 Driver::Driver(unsigned seed)
   : game(place.path(), seed)
 {
@@ -118,9 +131,7 @@ void Driver::read()
   GameProcess::Wait wait = game.readScreen(printed, SCREEN_SECONDS);
   if(wait == GameProcess::Wait::TimedOut)
     throw std::runtime_error("no question within the time after:\n" + current.current);
-  // "Gameover..." ends the captain for good, though the game still waits
-  // for Enter before its main menu.
-  gameEnded = gameEnded || wait == GameProcess::Wait::Exited || printed.find("Gameover...") != std::string::npos;
+  gameEnded = gameEnded || endsCaptain(printed, wait == GameProcess::Wait::Exited, game.exitCode());
   if(trace)
     *trace << printed;
   current = parseScreen(printed);
