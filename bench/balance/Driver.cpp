@@ -1,32 +1,17 @@
 #include "balance/Driver.h"
 
+#include "autoplay/RewardTable.h"
 #include "autoplay/Strategy.h"
 
 #include <sqlite3.h>
 
 #include <cstdlib>
-#include <regex>
 #include <unistd.h>
-#include <sstream>
 #include <stdexcept>
 
 namespace {
 // The longest wait for one question: a new game builds a whole universe.
 constexpr double SCREEN_SECONDS = 120;
-
-// "Xarn: 200 -> 320(+120)", a line of the reward table.
-void readRewards(const std::string& printed, Rewards& into)
-{
-  if(printed.find("Reward Name:") == std::string::npos)
-    return;
-  static const std::regex line("^([A-Za-z ]+): -?[0-9]+ -> -?[0-9]+\\(\\+(-?[0-9]+)\\)");
-  std::istringstream lines(printed);
-  for(std::string text; std::getline(lines, text);) {
-    std::smatch found;
-    if(std::regex_search(text, found, line))
-      into[found[1].str()] += std::stoll(found[2].str());
-  }
-}
 }
 
 
@@ -139,7 +124,8 @@ void Driver::read()
   ledger.read(printed);
   if(printed.find("has been awakened") != std::string::npos)
     ++revived;
-  readRewards(printed, rewards);
+  for(const auto& [name, amount] : readRewardTable(printed).added)
+    rewards[name] += amount;
 }
 
 
