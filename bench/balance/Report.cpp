@@ -2,6 +2,8 @@
 
 #include "balance/Economy.h"
 
+#include "autoplay/RepairBill.h"
+
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -306,7 +308,6 @@ void printRepairs(std::ostream& out, const std::vector<TrialLine>& lines)
     return;
   out << "\nRepairs: the bill of the damage taken, at the station visited, as its docks' confirm screen showed it"
          " (the price per point by affinity band is the game's rule)\n";
-  static const char* const resources[] = {"Xarn", "Rubies", "Diamonds", "Draconic"};
   for(const auto& [kind, visits] : byKind) {
     std::map<Repaired, int> repaired;
     for(const RepairVisit& visit : visits)
@@ -320,8 +321,8 @@ void printRepairs(std::ostream& out, const std::vector<TrialLine>& lines)
         << " %, hull " << medianOf(visits, [](const RepairVisit& v) { return v.hullDamage; })
         << " %; median affinity " << medianOf(visits, [](const RepairVisit& v) { return v.affinity; })
         << "; median bill:";
-    for(std::size_t k = 0; k < std::size(resources); ++k)
-      out << " " << medianOf(visits, [k](const RepairVisit& v) { return v.bill[k]; }) << " " << resources[k];
+    for(std::size_t k = 0; k < REPAIR_RESOURCES.size(); ++k)
+      out << " " << medianOf(visits, [k](const RepairVisit& v) { return v.bill[k]; }) << " " << REPAIR_RESOURCES[k];
     out << "\n";
   }
 }

@@ -2,6 +2,9 @@
 
 #include "balance/Battles.h"
 
+#include "autoplay/RepairBill.h"
+#include "support/ShippedMessage.h"
+
 #include <regex>
 #include <stdexcept>
 #include <vector>
@@ -142,12 +145,7 @@ bool searchForShips(Driver& game)
 std::optional<RepairVisit> repairAtStation(Driver& game)
 {
   // The texts the docks print when the captain cannot pay a repair.
-  static const std::vector<std::string> refusals = [] {
-    std::vector<std::string> texts;
-    for(const std::vector<std::string>& row : referenceRows("SELECT Text FROM Msg_Data WHERE ID IN (2014, 2024)"))
-      texts.push_back(row[0]);
-    return texts;
-  }();
+  static const std::string refusals[] = {shippedMessage(2014), shippedMessage(2024)};
   for(int trip = 0; trip < STATION_TRIPS && !game.ended(); ++trip) {
     if(!dockAtStation(game))
       continue;
@@ -193,21 +191,16 @@ bool readRepairBill(const std::string& text, RepairVisit& visit)
 {
   static const std::regex affinity("owns this station, (-?[0-9]+),");
   static const std::regex damage("Your (armor|hull) is damaged by ([0-9]+)%");
-  static const char* const labels[] = {"Xarn Cost: ", "Ruby Cost: ", "Diamond Cost: ", "Draconic Cost: "};
   std::smatch found;
   if(!std::regex_search(text, found, affinity))
     return false;
   visit.affinity = std::stoi(found[1].str());
   for(auto at = std::sregex_iterator(text.begin(), text.end(), damage); at != std::sregex_iterator(); ++at)
     ((*at)[1].str() == "armor" ? visit.armorDamage : visit.hullDamage) = std::stoi((*at)[2].str());
-  // The bill is the last cost of each resource: the total when both layers
-  // are repaired, the one layer's cost otherwise.
-  for(std::size_t k = 0; k < std::size(labels); ++k) {
-    std::size_t at = text.rfind(labels[k]);
-    if(at == std::string::npos)
-      return false;
-    visit.bill[k] = std::stoll(text.substr(at + std::string(labels[k]).size()));
-  }
+  std::optional<std::array<long long, 4>> costs = readRepairCosts(text);
+  if(!costs)
+    return false;
+  visit.bill = *costs;
   return true;
 }
 
