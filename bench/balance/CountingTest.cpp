@@ -2,10 +2,12 @@
 // bill is read from the docks' screen, and a trial's line read back as it
 // was written.
 
+#include "balance/Report.h"
 #include "balance/Trials.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 TEST(BalanceCounting, ABattleIsWonOnlyWhenItDestroyedOrTookSomething)
@@ -86,6 +88,32 @@ TEST(BalanceCounting, TheRepairBillIsTheDocksOwnTotalForTheDamageTaken)
 
   RepairVisit none;
   EXPECT_FALSE(readRepairBill("Welcome to the repair docks.\n", none));
+}
+
+
+
+TEST(BalanceCounting, TheSearchShareCountsTheSearchesThatMetNothingAndEachSearchOnce)
+{
+  auto attacking = [](Picks picks, int turns, int rounds, const std::string& error) {
+    TrialLine line = newLine("ship", 4, Start{2, 1, 31, 102}, picks);
+    line.turns = turns;
+    line.result.turns = rounds;
+    line.error = error;
+    return line;
+  };
+  TrialLine cautious = attacking(Picks::First, 10, 7, "");
+  cautious.variant = 1;
+  const std::vector<TrialLine> lines = {
+    attacking(Picks::First, 10, 7, ""),             // met a ship at the third search
+    attacking(Picks::First, 60, 0, NO_SHIP_FOUND),  // sixty searches met nothing
+    attacking(Picks::Rotating, 10, 7, ""),          // the same searches again
+    attacking(Picks::Strongest, 10, 7, ""),
+    attacking(Picks::First, 30, 0, "no question within the time after:"),
+    cautious,
+  };
+  std::ostringstream report;
+  printReport(report, lines);
+  EXPECT_NE(report.str().find("2% (1 ships met in 63 searches)"), std::string::npos) << report.str();
 }
 
 

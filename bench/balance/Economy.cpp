@@ -298,7 +298,7 @@ TrialLine runMissionTrial(unsigned seed, bool alliance)
     bool paid = false;
     for(int battle = 0; battle < MISSION_BATTLES && !paid && !game.ended(); ++battle) {
       if(!searchForShips(game))
-        throw std::runtime_error("no ship found");
+        throw std::runtime_error(NO_SHIP_FOUND);
       if(fight(game, Policy{}).outcome != Outcome::Won)
         continue;
       for(int visit = 0; visit < 20 && !paid && !game.ended(); ++visit) {

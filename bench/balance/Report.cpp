@@ -358,16 +358,19 @@ void printTwoEscorts(std::ostream& out, const std::vector<TrialLine>& lines)
 
 void printSearches(std::ostream& out, const std::vector<TrialLine>& lines)
 {
-  // The attacking ship trials: their turns are the searches and the rounds.
+  // The attacking ship trials of the first picks (the other picks replay
+  // the same searches): their turns are the searches and the rounds. A
+  // trial that met no ship counts its searches too.
   std::map<int, std::pair<int, int>> met;   // [ship] = {battles, searches}
   for(const TrialLine& line : lines)
-    if(line.kind == "ship" && line.variant == 0 && line.error.empty()) {
-      ++met[line.start.ship].first;
+    if(line.kind == "ship" && line.variant == 0 && line.picks == Picks::First
+      && (line.error.empty() || line.error == NO_SHIP_FOUND)) {
+      met[line.start.ship].first += line.error.empty();
       met[line.start.ship].second += line.turns - line.result.turns;
     }
   if(met.empty())
     return;
-  out << "\nSearch for ships: the share of searches that met a ship (the first battle of each ship trial)\n";
+  out << "\nSearch for ships: the share of searches that met a ship (the first battle of each ship trial, first picks)\n";
   for(const auto& [ship, counts] : met)
     out << "  " << std::left << std::setw(10) << shipName(ship) << percent(counts.first, counts.second) << " ("
         << counts.first << " ships met in " << counts.second << " searches)\n";

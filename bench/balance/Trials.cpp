@@ -52,7 +52,7 @@ std::vector<TrialLine> runShipTrial(unsigned seed, const Start& start, Picks pic
   for(int cautious = 0; cautious <= 1; ++cautious) {
     TrialLine line = playTrial(newLine("ship", seed, start, picks, cautious), [cautious](Driver& game, TrialLine& line) {
       if(!searchForShips(game))
-        throw std::runtime_error("no ship found");
+        throw std::runtime_error(NO_SHIP_FOUND);
       Policy policy;
       policy.cautious = cautious == 1;
       line.result = fight(game, policy);

@@ -49,6 +49,9 @@ struct TrialLine {
   std::vector<RepairVisit> repairs;
 };
 
+// The error of a trial whose searches for ships met none.
+inline constexpr const char* NO_SHIP_FOUND = "no ship found";
+
 // The first ship battle a search of the seed meets, fought by the attacking
 // and by the cautious captain.
 std::vector<TrialLine> runShipTrial(unsigned seed, const Start& start, Picks picks);
