@@ -310,7 +310,7 @@ TrialLine runMissionTrial(unsigned seed, bool alliance)
           break;
       }
     }
-    line.result.outcome = game.ended() ? Outcome::Lost : paid ? Outcome::Won : Outcome::Endless;
+    line.result.outcome = paid ? Outcome::Won : Outcome::Endless;
     if(!game.ended()) {
       readStatus(game);
       line.result.paid = gained(before, game.holdings());
@@ -369,8 +369,7 @@ TrialLine runCareerTrial(unsigned seed)
         line.figures["Xarn " + std::to_string(CAREER_MARKS[mark])] = game.holdings().at("Xarn");
       }
     }
-    line.figures["revived"] = game.revivals();
-    line.result.outcome = game.ended() ? Outcome::Lost : Outcome::Won;
+    line.result.outcome = Outcome::Won;
     if(!game.ended())
       line.result.paid = gained(start, game.holdings());
   });

@@ -107,9 +107,6 @@ TrialLine runPlanetTrial(const PlanetTrial& trial)
         if(std::optional<RepairVisit> visit = repairAtStation(game))
           line.repairs.push_back(*visit);
     }
-    // Killed on the way to the planet (fleeing a ship met there).
-    if(game.ended())
-      total.outcome = Outcome::Lost;
   });
 }
 
@@ -147,6 +144,9 @@ TrialLine playTrial(TrialLine line, const std::function<void(Driver&, TrialLine&
     game = std::make_unique<Driver>(line.seed);
     game->newGame(line.start);
     body(*game, line);
+    // Gone for good on the way (fleeing a ship met there) or in a battle.
+    if(game->ended())
+      line.result.outcome = Outcome::Lost;
   }
   catch(const GameOver&) {
     line.result.outcome = Outcome::Lost;
@@ -157,6 +157,7 @@ TrialLine playTrial(TrialLine line, const std::function<void(Driver&, TrialLine&
   if(game) {
     line.turns = game->turns();
     line.figures["ambushes"] = game->ambushesMet();
+    line.figures["revived"] = game->revivals();
     line.figures["killed fleeing"] = game->killedFleeing();
   }
   return line;

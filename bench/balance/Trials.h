@@ -62,8 +62,10 @@ TrialLine newLine(const std::string& kind, unsigned seed, const Start& start, Pi
   int variant = 0);
 
 // Plays body on a new game of the line's seed and picks. The line's turns
-// are then every turn the game's captain spent; a captain gone for good on
-// the way (GameOver) makes the trial lost, any other failure unfinished.
+// are then every turn the game's captain spent, its figures "ambushes",
+// "killed fleeing" and "revived" the driver's counts; a captain gone for
+// good (in the body, or on the way: GameOver) makes the trial lost, any
+// other failure unfinished.
 TrialLine playTrial(TrialLine line, const std::function<void(Driver&, TrialLine&)>& body);
 
 // The line of a trial that could not finish, with the reason.
