@@ -118,6 +118,55 @@ TEST(BalanceCounting, TheSearchShareCountsTheSearchesThatMetNothingAndEachSearch
 
 
 
+TEST(BalanceCounting, APlanetNeverReachedLeavesItsTrialUnfinishedNotNeverEnding)
+{
+  PlanetTrial trial;
+  trial.attempts = 3;
+  int trips = 0;
+  bool killed = false;
+  PlanetSteps steps;
+  steps.reach = [&trips] { ++trips; return false; };   // every trip meets a ship and flees it
+  steps.battle = [] { return BattleResult{}; };
+  steps.repair = [] { return std::optional<RepairVisit>(); };
+  steps.ended = [&killed] { return killed; };
+  TrialLine line = newLine("planet", 3, Start{});
+  try {
+    attackPlanet(trial, steps, line);
+    ADD_FAILURE() << "a planet never reached counted as " << static_cast<int>(line.result.outcome);
+  }
+  catch(const std::runtime_error& error) {
+    EXPECT_EQ(std::string(error.what()), "the planet was not reached in " + std::to_string(TRIPS) + " trips");
+  }
+  EXPECT_EQ(trips, TRIPS);
+
+  // Killed fleeing on the way: the trial is lost (by playTrial), not unfinished.
+  steps.reach = [&killed] { killed = true; return false; };
+  TrialLine lost = newLine("planet", 3, Start{});
+  EXPECT_NO_THROW(attackPlanet(trial, steps, lost));
+  EXPECT_EQ(lost.attempts, 0);
+
+  // Reached every time, retreating from each battle: three attempts, a
+  // repair between each two, the battles added up.
+  killed = false;
+  int repairs = 0;
+  steps.reach = [] { return true; };
+  steps.battle = [] {
+    BattleResult battle;
+    battle.outcome = Outcome::Retreated;
+    battle.turns = 4;
+    return battle;
+  };
+  steps.repair = [&repairs] { ++repairs; return std::optional<RepairVisit>(RepairVisit{}); };
+  TrialLine retreated = newLine("planet", 3, Start{});
+  attackPlanet(trial, steps, retreated);
+  EXPECT_EQ(retreated.attempts, 3);
+  EXPECT_EQ(retreated.result.outcome, Outcome::Retreated);
+  EXPECT_EQ(retreated.result.turns, 12);
+  EXPECT_EQ(retreated.repairs.size(), 2u);
+}
+
+
+
 TEST(BalanceCounting, ATrialLineReadsBackAsItWasWritten)
 {
   TrialLine line = newLine("planet", 17, Start{2, 1, 31, 102}, Picks::First, 4);

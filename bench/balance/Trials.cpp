@@ -11,10 +11,6 @@
 #include <vector>
 
 namespace {
-// Trips towards the planet (each may meet a ship and flee it instead)
-// before the trial counts it as out of reach.
-constexpr int TRIPS = 60;
-
 struct PlanetRow {
   std::string name;
   long long population = 0;
@@ -88,26 +84,42 @@ TrialLine runPlanetTrial(const PlanetTrial& trial)
     Policy policy;
     policy.cautious = trial.cautious;
     policy.turnCap = trial.turnCap;
-    BattleResult& total = line.result;
-    for(int trip = 0; trip < TRIPS && line.attempts < trial.attempts && !game.ended(); ++trip) {
-      if(!travelTo(game, target.name))
-        continue;
+    PlanetSteps steps;
+    steps.reach = [&game, &target] { return travelTo(game, target.name); };
+    steps.battle = [&game, &policy] {
       game.choose("Attack planet");
-      ++line.attempts;
-      BattleResult battle = fight(game, policy);
-      total.turns += battle.turns;
-      total.bombTurns += battle.bombTurns;
-      total.hullLow = total.hullLow || battle.hullLow;
-      for(const auto& [name, amount] : battle.paid)
-        total.paid[name] += amount;
-      total.outcome = battle.outcome;
-      if(battle.outcome != Outcome::Retreated)
-        break;
-      if(line.attempts < trial.attempts)
-        if(std::optional<RepairVisit> visit = repairAtStation(game))
-          line.repairs.push_back(*visit);
-    }
+      return fight(game, policy);
+    };
+    steps.repair = [&game] { return repairAtStation(game); };
+    steps.ended = [&game] { return game.ended(); };
+    attackPlanet(trial, steps, line);
   });
+}
+
+
+
+void attackPlanet(const PlanetTrial& trial, const PlanetSteps& steps, TrialLine& line)
+{
+  BattleResult& total = line.result;
+  for(int trip = 0; trip < TRIPS && line.attempts < trial.attempts && !steps.ended(); ++trip) {
+    if(!steps.reach())
+      continue;
+    ++line.attempts;
+    BattleResult battle = steps.battle();
+    total.turns += battle.turns;
+    total.bombTurns += battle.bombTurns;
+    total.hullLow = total.hullLow || battle.hullLow;
+    for(const auto& [name, amount] : battle.paid)
+      total.paid[name] += amount;
+    total.outcome = battle.outcome;
+    if(battle.outcome != Outcome::Retreated)
+      break;
+    if(line.attempts < trial.attempts)
+      if(std::optional<RepairVisit> visit = steps.repair())
+        line.repairs.push_back(*visit);
+  }
+  if(line.attempts == 0 && !steps.ended())
+    throw std::runtime_error("the planet was not reached in " + std::to_string(TRIPS) + " trips");
 }
 
 

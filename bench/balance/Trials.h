@@ -9,6 +9,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct PlanetTrial {
   int attempts = 1;      // battles before the planet counts as not taken
   int turnCap = 1000;    // turns of one battle before it counts as endless
 };
+
+// Trips towards the planet (each may meet a ship and flee it instead)
+// before a planetary trial counts it as out of reach.
+constexpr int TRIPS = 60;
 
 // How a trial's weapons were picked: turning with the seed, the first of
 // each starting list (what a new player who takes the defaults flies), or
@@ -56,6 +61,20 @@ inline constexpr const char* NO_SHIP_FOUND = "no ship found";
 // and by the cautious captain.
 std::vector<TrialLine> runShipTrial(unsigned seed, const Start& start, Picks picks);
 TrialLine runPlanetTrial(const PlanetTrial& trial);
+
+// The steps of a planetary trial's attempts, on the game.
+struct PlanetSteps {
+  std::function<bool()> reach;                          // a trip: true in orbit of the planet
+  std::function<BattleResult()> battle;                 // attacks the planet in orbit
+  std::function<std::optional<RepairVisit>()> repair;   // a visit of the repair docks
+  std::function<bool()> ended;                          // the captain is gone for good
+};
+
+// Attacks the planet until a battle ends otherwise than in a retreat, or
+// trial.attempts battles were fought (a repair between them), within TRIPS
+// trips: line.attempts counts the battles, line.result adds them up.
+// std::runtime_error when no trip reached the planet.
+void attackPlanet(const PlanetTrial& trial, const PlanetSteps& steps, TrialLine& line);
 
 // A trial's line before it is played.
 TrialLine newLine(const std::string& kind, unsigned seed, const Start& start, Picks picks = Picks::Rotating,
