@@ -122,11 +122,11 @@ void printShips(std::ostream& out, const std::vector<TrialLine>& lines)
   }
 }
 
-// A figure of a trial's line, or otherwise when the trial has none.
-long long figureOf(const TrialLine& line, const char* key, long long otherwise = 0)
+// A figure of a trial's line, 0 when the trial has none.
+long long figureOf(const TrialLine& line, const char* key)
 {
   auto found = line.figures.find(key);
-  return found == line.figures.end() ? otherwise : found->second;
+  return found == line.figures.end() ? 0 : found->second;
 }
 
 std::string planetColumn(const TrialLine& line)

@@ -15,7 +15,6 @@ struct PlanetRow {
   std::string name;
   long long population = 0;
   int shields = 0;
-  int band = 1;   // the technology band, 1 (EKS below 1) to 6 (5 and above)
 };
 
 // The living planets of the saved game, smallest population first.
@@ -26,11 +25,11 @@ std::vector<PlanetRow> savedPlanets(const std::string& folder)
   if(sqlite3_open_v2((folder + "/kdSave.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
     sqlite3_stmt* query = nullptr;
     if(sqlite3_prepare_v2(db, "SELECT Name, Current_Pop,"
-         " (SELECT COUNT(*) FROM Planetary_Shields WHERE PID = Generated_Planets.ID), EKS"
+         " (SELECT COUNT(*) FROM Planetary_Shields WHERE PID = Generated_Planets.ID)"
          " FROM Generated_Planets WHERE Is_Destroyed = 0 ORDER BY Current_Pop, ID", -1, &query, nullptr) == SQLITE_OK)
       while(sqlite3_step(query) == SQLITE_ROW)
         rows.push_back({reinterpret_cast<const char*>(sqlite3_column_text(query, 0)), sqlite3_column_int64(query, 1),
-          sqlite3_column_int(query, 2), std::clamp(static_cast<int>(sqlite3_column_double(query, 3)) + 1, 1, 6)});
+          sqlite3_column_int(query, 2)});
     sqlite3_finalize(query);
   }
   sqlite3_close(db);
@@ -80,7 +79,6 @@ TrialLine runPlanetTrial(const PlanetTrial& trial)
     const PlanetRow& target = trial.pick == PlanetPick::Smallest ? planets.front()
       : trial.pick == PlanetPick::Median ? planets[planets.size() / 2] : planets.back();
     line.figures["shields"] = target.shields;
-    line.figures["band"] = target.band;
     Policy policy;
     policy.cautious = trial.cautious;
     policy.turnCap = trial.turnCap;
