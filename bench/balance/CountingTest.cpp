@@ -67,8 +67,7 @@ TEST(BalanceCounting, TheRepairBillIsTheDocksOwnTotalForTheDamageTaken)
     "Xarn Cost: 1014\nRuby Cost: 702\nDiamond Cost: 624\nDraconic Cost: 936\n\n"
     "The total cost to repair will be: \n"
     "Xarn Cost: 2314\nRuby Cost: 1602\nDiamond Cost: 1424\nDraconic Cost: 2136\n\nContinue with Repair?\n";
-  RepairVisit visit;
-  ASSERT_TRUE(readRepairBill(both, visit));
+  RepairVisit visit = readRepairBill(both);
   EXPECT_EQ(visit.affinity, -12);
   EXPECT_EQ(visit.armorDamage, 100);
   EXPECT_EQ(visit.hullDamage, 78);
@@ -79,15 +78,15 @@ TEST(BalanceCounting, TheRepairBillIsTheDocksOwnTotalForTheDamageTaken)
     "Xarn Cost: 2\nRuby Cost: 1\nDiamond Cost: 1\nDraconic Cost: 3\n\n"
     "Your hull is damaged by 40%.  The total cost to repair will be: \n"
     "Xarn Cost: 80\nRuby Cost: 40\nDiamond Cost: 40\nDraconic Cost: 120\n\nContinue with Repair?\n";
-  RepairVisit hullOnly;
-  ASSERT_TRUE(readRepairBill(hull, hullOnly));
+  RepairVisit hullOnly = readRepairBill(hull);
   EXPECT_EQ(hullOnly.affinity, 80);
   EXPECT_EQ(hullOnly.armorDamage, 0);
   EXPECT_EQ(hullOnly.hullDamage, 40);
   EXPECT_EQ(hullOnly.bill, (std::array<long long, 4>{80, 40, 40, 120}));
 
-  RepairVisit none;
-  EXPECT_FALSE(readRepairBill("Welcome to the repair docks.\n", none));
+  // A screen without a bill is a trial the docks failed, not a free repair.
+  EXPECT_THROW(readRepairBill("Welcome to the repair docks.\n"), std::runtime_error);
+  EXPECT_THROW(readRepairBill(hull.substr(0, hull.find("Xarn Cost: 2")) + "Continue with Repair?\n"), std::runtime_error);
 }
 
 

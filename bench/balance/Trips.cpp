@@ -163,7 +163,7 @@ std::optional<RepairVisit> repairAtStation(Driver& game)
         else if(game.screen().shows("Continue with Repair?")) {
           bool whole = !visit;
           if(whole)
-            readRepairBill(game.screen().current, visit.emplace());
+            visit = readRepairBill(game.screen().current);
           game.answer("y");
           bool paid = true;
           for(const std::string& refusal : refusals)
@@ -187,21 +187,20 @@ std::optional<RepairVisit> repairAtStation(Driver& game)
 
 
 
-bool readRepairBill(const std::string& text, RepairVisit& visit)
+RepairVisit readRepairBill(const std::string& text)
 {
   static const std::regex affinity("owns this station, (-?[0-9]+),");
   static const std::regex damage("Your (armor|hull) is damaged by ([0-9]+)%");
   std::smatch found;
-  if(!std::regex_search(text, found, affinity))
-    return false;
+  std::optional<std::array<long long, 4>> costs = readRepairCosts(text);
+  if(!std::regex_search(text, found, affinity) || !costs)
+    throw std::runtime_error("no repair bill on the docks' screen:\n" + text);
+  RepairVisit visit;
   visit.affinity = std::stoi(found[1].str());
   for(auto at = std::sregex_iterator(text.begin(), text.end(), damage); at != std::sregex_iterator(); ++at)
     ((*at)[1].str() == "armor" ? visit.armorDamage : visit.hullDamage) = std::stoi((*at)[2].str());
-  std::optional<std::array<long long, 4>> costs = readRepairCosts(text);
-  if(!costs)
-    return false;
   visit.bill = *costs;
-  return true;
+  return visit;
 }
 
 
