@@ -37,6 +37,11 @@ struct Tally {
       bombTurns.push_back(result.bombTurns);
   }
   int count() const { return won + fled + retreated + lost + endless; }
+  // "won/fled/retreated/lost", the ship tables' cell.
+  std::string cell() const
+  {
+    return std::to_string(won) + "/" + std::to_string(fled) + "/" + std::to_string(retreated) + "/" + std::to_string(lost);
+  }
 };
 
 int median(std::vector<int> values)
@@ -104,15 +109,9 @@ void printShips(std::ostream& out, const std::vector<TrialLine>& lines)
       for(Picks picks : groups) {
         std::map<int, Tally>& columns = byPicks[picks][ship];
         for(int escorts = 0; escorts <= 2; ++escorts) {
-          std::ostringstream cell;
           auto found = columns.find(escorts);
-          if(found == columns.end())
-            cell << "-";
-          else {
-            const Tally& t = found->second;
-            cell << t.won << "/" << t.fled << "/" << t.retreated << "/" << t.lost << ", " << median(t.turns);
-          }
-          out << std::setw(CELL) << cell.str();
+          out << std::setw(CELL)
+              << (found == columns.end() ? "-" : found->second.cell() + ", " + std::to_string(median(found->second.turns)));
         }
         const Tally& all = columns[ALL];
         out << std::setw(13) << (percent(all.won, all.count()) + " of " + std::to_string(all.count()));
@@ -348,8 +347,7 @@ void printTwoEscorts(std::ostream& out, const std::vector<TrialLine>& lines)
       out << std::setw(10) << shipName(ship);
       for(Picks picks : groups) {
         const Tally& t = byPicks[picks];
-        out << std::setw(CELL) << (std::to_string(t.won) + "/" + std::to_string(t.fled) + "/" + std::to_string(t.retreated)
-          + "/" + std::to_string(t.lost) + ", " + percent(t.won, t.count()));
+        out << std::setw(CELL) << (t.cell() + ", " + percent(t.won, t.count()));
       }
       out << "\n";
     }
