@@ -57,10 +57,23 @@ int maximum(const std::vector<int>& values)
   return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
 }
 
+// part / whole, 0 when whole is.
+double share(double part, double whole)
+{
+  return whole == 0 ? 0.0 : part / whole;
+}
+
 std::string percent(int part, int whole)
 {
   std::ostringstream text;
-  text << std::fixed << std::setprecision(0) << (whole == 0 ? 0.0 : 100.0 * part / whole) << "%";
+  text << std::fixed << std::setprecision(0) << share(100.0 * part, whole) << "%";
+  return text.str();
+}
+
+std::string oneDecimal(double value)
+{
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(1) << value;
   return text.str();
 }
 
@@ -226,13 +239,6 @@ const std::pair<const char*, const char*> RULES[] = {
   {"repairs", "the docks' price per percentage point, by affinity band"},
 };
 
-std::string perTurn(double value, long long turns)
-{
-  std::ostringstream text;
-  text << std::fixed << std::setprecision(1) << (turns ? value / static_cast<double>(turns) : 0.0);
-  return text.str();
-}
-
 void printActivities(std::ostream& out, const std::vector<TrialLine>& lines)
 {
   std::map<std::string, Activity> activities;
@@ -264,19 +270,19 @@ void printActivities(std::ostream& out, const std::vector<TrialLine>& lines)
   double highest = 0;
   double lowest = -1;
   for(const auto& [name, activity] : activities) {
-    double rate = activity.turns ? activity.value / static_cast<double>(activity.turns) : 0.0;
+    double rate = share(activity.value, static_cast<double>(activity.turns));
     if(activity.count > 0) {
       highest = std::max(highest, rate);
       lowest = lowest < 0 ? rate : std::min(lowest, rate);
     }
-    out << "  " << std::left << std::setw(30) << name << std::right << std::setw(9) << perTurn(activity.value, activity.turns)
-        << std::setw(11) << perTurn(activity.value, activity.count) << std::setw(8) << activity.count << std::setw(8)
+    out << "  " << std::left << std::setw(30) << name << std::right << std::setw(9) << oneDecimal(rate)
+        << std::setw(11) << oneDecimal(share(activity.value, activity.count)) << std::setw(8) << activity.count << std::setw(8)
         << activity.turns << std::setw(6) << activity.lost << "   " << activity.endless << " (" << activity.endlessTurns
         << ")";
     if(activity.seconds > 0)
-      out << "; " << perTurn(activity.value * 60.0, activity.seconds) << " per minute of mining cycles, "
-          << perTurn(static_cast<double>(activity.turns), activity.count) << " turns and "
-          << perTurn(static_cast<double>(activity.cycles), activity.count) << " cycles a trip";
+      out << "; " << oneDecimal(share(activity.value * 60.0, static_cast<double>(activity.seconds)))
+          << " per minute of mining cycles, " << oneDecimal(share(static_cast<double>(activity.turns), activity.count))
+          << " turns and " << oneDecimal(share(static_cast<double>(activity.cycles), activity.count)) << " cycles a trip";
     out << "\n";
   }
   if(lowest > 0 && activities.size() > 1)
