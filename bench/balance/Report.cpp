@@ -10,6 +10,7 @@
 #include <iomanip>
 #include <map>
 #include <ostream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -113,11 +114,11 @@ void printShips(std::ostream& out, const std::vector<TrialLine>& lines)
       out << std::setw(13) << "all: won";
     }
     out << "\n";
-    std::map<int, bool> ships;
+    std::set<int> ships;
     for(const auto& [picks, byShip] : byPicks)
       for(const auto& [ship, columns] : byShip)
-        ships[ship] = true;
-    for(const auto& [ship, shown] : ships) {
+        ships.insert(ship);
+    for(int ship : ships) {
       out << std::setw(10) << shipName(ship);
       for(Picks picks : groups) {
         std::map<int, Tally>& columns = byPicks[picks][ship];
@@ -157,16 +158,16 @@ void printPlanetTable(std::ostream& out, const std::vector<TrialLine>& lines, co
       tallies[planetColumn(line)][rowOf(line)].add(line.result);
   if(tallies.empty())
     return;
-  std::map<int, bool> rows;
+  std::set<int> rows;
   for(const auto& [column, byRow] : tallies)
     for(const auto& [row, tally] : byRow)
-      rows[row] = true;
+      rows.insert(row);
   constexpr int CELL = 34;
   out << "\n" << title << "\n" << std::left << std::setw(12) << "";
   for(const auto& [column, byRow] : tallies)
     out << std::setw(CELL) << column;
   out << "\n";
-  for(const auto& [row, shown] : rows) {
+  for(int row : rows) {
     out << std::setw(12) << rowName(row);
     for(auto& [column, byRow] : tallies) {
       std::ostringstream cell;
