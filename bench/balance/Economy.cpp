@@ -21,8 +21,7 @@ constexpr double REPAIR_SHARE = 0.5;
 // bomb in turn (the mining trial keeps the Lightron Blaster, laser 6).
 Start startOf(unsigned seed)
 {
-  return {static_cast<int>(1 + seed % 5), static_cast<int>(1 + seed % 6), static_cast<int>(31 + seed / 6 % 6),
-    static_cast<int>(102 + seed / 36 % 4)};
+  return startFor(static_cast<int>(1 + seed % 5), seed, Picks::Rotating);
 }
 
 // What the captain gained since before: every resource's count now less its

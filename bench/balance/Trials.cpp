@@ -122,11 +122,26 @@ void attackPlanet(const PlanetTrial& trial, const PlanetSteps& steps, TrialLine&
 
 
 
-const char* picksName(Picks picks)
+Start startFor(int ship, unsigned seed, Picks picks)
+{
+  switch(picks) {
+  case Picks::First: return {ship, FIRST_PICKS.laser, FIRST_PICKS.missile, FIRST_PICKS.bomb};
+  case Picks::Strongest: return {ship, STRONGEST_PICKS.laser, STRONGEST_PICKS.missile, STRONGEST_PICKS.bomb};
+  case Picks::Rotating: break;
+  }
+  return {ship, FIRST_PICKS.laser + static_cast<int>(seed % 6), FIRST_PICKS.missile + static_cast<int>(seed / 6 % 6),
+    FIRST_PICKS.bomb + static_cast<int>(seed / 36 % 4)};
+}
+
+
+
+std::string picksName(Picks picks)
 {
   switch(picks) {
   case Picks::First: return "first picks";
-  case Picks::Strongest: return "picks 5/36/105";
+  case Picks::Strongest:
+    return "picks " + std::to_string(STRONGEST_PICKS.laser) + "/" + std::to_string(STRONGEST_PICKS.missile) + "/"
+      + std::to_string(STRONGEST_PICKS.bomb);
   case Picks::Rotating: break;
   }
   return "rotating picks";

@@ -32,12 +32,19 @@ constexpr int TRIPS = 60;
 
 // How a trial's weapons were picked: turning with the seed, the first of
 // each starting list (what a new player who takes the defaults flies), or
-// laser 5, missile 36 and bomb 105 (the hardest-hitting of each list as the
-// report was written).
+// the hardest-hitting of each list as the report was written.
 enum class Picks { Rotating, First, Strongest };
 
+// The weapons of the first and of the strongest picks (the ship aside).
+constexpr Start FIRST_PICKS{};
+constexpr Start STRONGEST_PICKS{1, 5, 36, 105};
+
+// The start of a trial flying ship with the weapons picks gives; the
+// rotating picks turn with the seed through every laser, missile and bomb.
+Start startFor(int ship, unsigned seed, Picks picks);
+
 // The picks' name in the report.
-const char* picksName(Picks picks);
+std::string picksName(Picks picks);
 
 // The result of one battle, as a line of text and back.
 struct TrialLine {
