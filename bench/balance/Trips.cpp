@@ -7,7 +7,6 @@
 
 #include <regex>
 #include <stdexcept>
-#include <vector>
 
 namespace {
 // Openings of the planet list before the planet counts as out of reach.
