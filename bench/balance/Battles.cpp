@@ -1,5 +1,7 @@
 #include "balance/Battles.h"
 
+#include "autoplay/RewardTable.h"
+
 #include <regex>
 
 namespace {
@@ -113,8 +115,10 @@ Outcome outcomeOf(const Rewards& paid, bool destroyed, bool retreating)
 {
   if(destroyed)
     return Outcome::Lost;
-  for(const auto& [name, amount] : paid)
-    if(amount > 0)
-      return Outcome::Won;
+  RewardTable table;
+  table.shown = true;
+  table.added = paid;
+  if(table.showsWin())
+    return Outcome::Won;
   return retreating ? Outcome::Retreated : Outcome::Fled;
 }

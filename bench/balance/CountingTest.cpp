@@ -2,10 +2,12 @@
 // bill is read from the docks' screen, and a trial's line read back as it
 // was written.
 
+#include "balance/Report.h"
 #include "balance/Trials.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 TEST(BalanceCounting, ABattleIsWonOnlyWhenItDestroyedOrTookSomething)
@@ -35,6 +37,25 @@ TEST(BalanceCounting, ABattleIsWonOnlyWhenItDestroyedOrTookSomething)
 
 
 
+TEST(BalanceCounting, OnlyTheGameoverEndsTheCaptainAGameThatExitedWithoutItFailed)
+{
+  EXPECT_FALSE(endsCaptain("1) Show planets within 50LY\n", false, -1));
+  EXPECT_TRUE(endsCaptain("Your ship is destroyed.\nGameover...\n", false, -1));
+  EXPECT_TRUE(endsCaptain("Gameover...\n", true, 0));
+  try {
+    endsCaptain("Segmentation fault\n", true, 139);
+    ADD_FAILURE() << "a game that exited without its Gameover is a failed trial";
+  }
+  catch(const GameOver&) {
+    ADD_FAILURE() << "a crashed game counted as the captain's death";
+  }
+  catch(const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("code 139"), std::string::npos) << error.what();
+  }
+}
+
+
+
 TEST(BalanceCounting, TheRepairBillIsTheDocksOwnTotalForTheDamageTaken)
 {
   const std::string both = "Due to your current affinity with the entity that owns this station, -12, the cost for"
@@ -46,8 +67,7 @@ TEST(BalanceCounting, TheRepairBillIsTheDocksOwnTotalForTheDamageTaken)
     "Xarn Cost: 1014\nRuby Cost: 702\nDiamond Cost: 624\nDraconic Cost: 936\n\n"
     "The total cost to repair will be: \n"
     "Xarn Cost: 2314\nRuby Cost: 1602\nDiamond Cost: 1424\nDraconic Cost: 2136\n\nContinue with Repair?\n";
-  RepairVisit visit;
-  ASSERT_TRUE(readRepairBill(both, visit));
+  RepairVisit visit = readRepairBill(both);
   EXPECT_EQ(visit.affinity, -12);
   EXPECT_EQ(visit.armorDamage, 100);
   EXPECT_EQ(visit.hullDamage, 78);
@@ -58,15 +78,90 @@ TEST(BalanceCounting, TheRepairBillIsTheDocksOwnTotalForTheDamageTaken)
     "Xarn Cost: 2\nRuby Cost: 1\nDiamond Cost: 1\nDraconic Cost: 3\n\n"
     "Your hull is damaged by 40%.  The total cost to repair will be: \n"
     "Xarn Cost: 80\nRuby Cost: 40\nDiamond Cost: 40\nDraconic Cost: 120\n\nContinue with Repair?\n";
-  RepairVisit hullOnly;
-  ASSERT_TRUE(readRepairBill(hull, hullOnly));
+  RepairVisit hullOnly = readRepairBill(hull);
   EXPECT_EQ(hullOnly.affinity, 80);
   EXPECT_EQ(hullOnly.armorDamage, 0);
   EXPECT_EQ(hullOnly.hullDamage, 40);
   EXPECT_EQ(hullOnly.bill, (std::array<long long, 4>{80, 40, 40, 120}));
 
-  RepairVisit none;
-  EXPECT_FALSE(readRepairBill("Welcome to the repair docks.\n", none));
+  // A screen without a bill is a trial the docks failed, not a free repair.
+  EXPECT_THROW(readRepairBill("Welcome to the repair docks.\n"), std::runtime_error);
+  EXPECT_THROW(readRepairBill(hull.substr(0, hull.find("Xarn Cost: 2")) + "Continue with Repair?\n"), std::runtime_error);
+}
+
+
+
+TEST(BalanceCounting, TheSearchShareCountsTheSearchesThatMetNothingAndEachSearchOnce)
+{
+  auto attacking = [](Picks picks, int turns, int rounds, const std::string& error) {
+    TrialLine line = newLine("ship", 4, Start{2, 1, 31, 102}, picks);
+    line.turns = turns;
+    line.result.turns = rounds;
+    line.error = error;
+    return line;
+  };
+  TrialLine cautious = attacking(Picks::First, 10, 7, "");
+  cautious.variant = 1;
+  const std::vector<TrialLine> lines = {
+    attacking(Picks::First, 10, 7, ""),             // met a ship at the third search
+    attacking(Picks::First, 60, 0, NO_SHIP_FOUND),  // sixty searches met nothing
+    attacking(Picks::Rotating, 10, 7, ""),          // the same searches again
+    attacking(Picks::Strongest, 10, 7, ""),
+    attacking(Picks::First, 30, 0, "no question within the time after:"),
+    cautious,
+  };
+  std::ostringstream report;
+  printReport(report, lines);
+  EXPECT_NE(report.str().find("2% (1 ships met in 63 searches)"), std::string::npos) << report.str();
+}
+
+
+
+TEST(BalanceCounting, APlanetNeverReachedLeavesItsTrialUnfinishedNotNeverEnding)
+{
+  PlanetTrial trial;
+  trial.attempts = 3;
+  int trips = 0;
+  bool killed = false;
+  PlanetSteps steps;
+  steps.reach = [&trips] { ++trips; return false; };   // every trip meets a ship and flees it
+  steps.battle = [] { return BattleResult{}; };
+  steps.repair = [] { return std::optional<RepairVisit>(); };
+  steps.ended = [&killed] { return killed; };
+  TrialLine line = newLine("planet", 3, Start{});
+  try {
+    attackPlanet(trial, steps, line);
+    ADD_FAILURE() << "a planet never reached counted as " << static_cast<int>(line.result.outcome);
+  }
+  catch(const std::runtime_error& error) {
+    EXPECT_EQ(std::string(error.what()), "the planet was not reached in " + std::to_string(TRIPS) + " trips");
+  }
+  EXPECT_EQ(trips, TRIPS);
+
+  // Killed fleeing on the way: the trial is lost (by playTrial), not unfinished.
+  steps.reach = [&killed] { killed = true; return false; };
+  TrialLine lost = newLine("planet", 3, Start{});
+  EXPECT_NO_THROW(attackPlanet(trial, steps, lost));
+  EXPECT_EQ(lost.attempts, 0);
+
+  // Reached every time, retreating from each battle: three attempts, a
+  // repair between each two, the battles added up.
+  killed = false;
+  int repairs = 0;
+  steps.reach = [] { return true; };
+  steps.battle = [] {
+    BattleResult battle;
+    battle.outcome = Outcome::Retreated;
+    battle.turns = 4;
+    return battle;
+  };
+  steps.repair = [&repairs] { ++repairs; return std::optional<RepairVisit>(RepairVisit{}); };
+  TrialLine retreated = newLine("planet", 3, Start{});
+  attackPlanet(trial, steps, retreated);
+  EXPECT_EQ(retreated.attempts, 3);
+  EXPECT_EQ(retreated.result.outcome, Outcome::Retreated);
+  EXPECT_EQ(retreated.result.turns, 12);
+  EXPECT_EQ(retreated.repairs.size(), 2u);
 }
 
 

@@ -1,32 +1,30 @@
 #include "balance/Driver.h"
 
+#include "autoplay/RewardTable.h"
 #include "autoplay/Strategy.h"
 
 #include <sqlite3.h>
 
 #include <cstdlib>
-#include <regex>
 #include <unistd.h>
-#include <sstream>
 #include <stdexcept>
 
 namespace {
 // The longest wait for one question: a new game builds a whole universe.
 constexpr double SCREEN_SECONDS = 120;
-
-// "Xarn: 200 -> 320(+120)", a line of the reward table.
-void readRewards(const std::string& printed, Rewards& into)
-{
-  if(printed.find("Reward Name:") == std::string::npos)
-    return;
-  static const std::regex line("^([A-Za-z ]+): -?[0-9]+ -> -?[0-9]+\\(\\+(-?[0-9]+)\\)");
-  std::istringstream lines(printed);
-  for(std::string text; std::getline(lines, text);) {
-    std::smatch found;
-    if(std::regex_search(text, found, line))
-      into[found[1].str()] += std::stoll(found[2].str());
-  }
 }
+
+
+
+bool endsCaptain(const std::string& printed, bool exited, int exitCode)
+{
+  // "Gameover..." ends the captain for good, though the game still waits
+  // for Enter before its main menu.
+  if(printed.find("Gameover...") != std::string::npos)
+    return true;
+  if(exited)
+    throw std::runtime_error("the game exited with code " + std::to_string(exitCode) + " after:\n" + printed);
+  return false;
 }
 
 
@@ -118,9 +116,7 @@ void Driver::read()
   GameProcess::Wait wait = game.readScreen(printed, SCREEN_SECONDS);
   if(wait == GameProcess::Wait::TimedOut)
     throw std::runtime_error("no question within the time after:\n" + current.current);
-  // "Gameover..." ends the captain for good, though the game still waits
-  // for Enter before its main menu.
-  gameEnded = gameEnded || wait == GameProcess::Wait::Exited || printed.find("Gameover...") != std::string::npos;
+  gameEnded = gameEnded || endsCaptain(printed, wait == GameProcess::Wait::Exited, game.exitCode());
   if(trace)
     *trace << printed;
   current = parseScreen(printed);
@@ -128,7 +124,8 @@ void Driver::read()
   ledger.read(printed);
   if(printed.find("has been awakened") != std::string::npos)
     ++revived;
-  readRewards(printed, rewards);
+  for(const auto& [name, amount] : readRewardTable(printed).added)
+    rewards[name] += amount;
 }
 
 

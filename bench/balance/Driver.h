@@ -34,16 +34,21 @@ struct GameOver : std::runtime_error {
   GameOver() : std::runtime_error("the game has ended") {}
 };
 
+// Whether the text the game printed ends its captain for good: his
+// "Gameover..." was printed. A game that exited without it failed
+// (std::runtime_error naming its exit code).
+bool endsCaptain(const std::string& printed, bool exited, int exitCode);
+
 class Driver {
 public:
   explicit Driver(unsigned seed);
 
   const Screen& screen() const { return current; }
-  // The game has ended (quit, or the captain is gone for good: its
-  // "Gameover..." was printed).
+  // The captain is gone for good: his "Gameover..." was printed.
   bool ended() const { return gameEnded; }
   // Sends text and reads the next screen; throws GameOver when the game has
-  // ended, std::runtime_error when no question comes in time.
+  // ended, std::runtime_error when no question comes in time or the game
+  // exits without its "Gameover...".
   void answer(const std::string& text);
   // Picks the option whose text contains words (std::runtime_error when no
   // option does).

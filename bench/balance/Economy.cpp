@@ -21,8 +21,7 @@ constexpr double REPAIR_SHARE = 0.5;
 // bomb in turn (the mining trial keeps the Lightron Blaster, laser 6).
 Start startOf(unsigned seed)
 {
-  return {static_cast<int>(1 + seed % 5), static_cast<int>(1 + seed % 6), static_cast<int>(31 + seed / 6 % 6),
-    static_cast<int>(102 + seed / 36 % 4)};
+  return startFor(static_cast<int>(1 + seed % 5), seed, Picks::Rotating);
 }
 
 // What the captain gained since before: every resource's count now less its
@@ -298,7 +297,7 @@ TrialLine runMissionTrial(unsigned seed, bool alliance)
     bool paid = false;
     for(int battle = 0; battle < MISSION_BATTLES && !paid && !game.ended(); ++battle) {
       if(!searchForShips(game))
-        throw std::runtime_error("no ship found");
+        throw std::runtime_error(NO_SHIP_FOUND);
       if(fight(game, Policy{}).outcome != Outcome::Won)
         continue;
       for(int visit = 0; visit < 20 && !paid && !game.ended(); ++visit) {
@@ -310,7 +309,7 @@ TrialLine runMissionTrial(unsigned seed, bool alliance)
           break;
       }
     }
-    line.result.outcome = game.ended() ? Outcome::Lost : paid ? Outcome::Won : Outcome::Endless;
+    line.result.outcome = paid ? Outcome::Won : Outcome::Endless;
     if(!game.ended()) {
       readStatus(game);
       line.result.paid = gained(before, game.holdings());
@@ -369,8 +368,7 @@ TrialLine runCareerTrial(unsigned seed)
         line.figures["Xarn " + std::to_string(CAREER_MARKS[mark])] = game.holdings().at("Xarn");
       }
     }
-    line.figures["revived"] = game.revivals();
-    line.result.outcome = game.ended() ? Outcome::Lost : Outcome::Won;
+    line.result.outcome = Outcome::Won;
     if(!game.ended())
       line.result.paid = gained(start, game.holdings());
   });

@@ -2,12 +2,15 @@
 
 #include "balance/Economy.h"
 
+#include "autoplay/RepairBill.h"
+
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <iomanip>
 #include <map>
 #include <ostream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -35,6 +38,11 @@ struct Tally {
       bombTurns.push_back(result.bombTurns);
   }
   int count() const { return won + fled + retreated + lost + endless; }
+  // "won/fled/retreated/lost", the ship tables' cell.
+  std::string cell() const
+  {
+    return std::to_string(won) + "/" + std::to_string(fled) + "/" + std::to_string(retreated) + "/" + std::to_string(lost);
+  }
 };
 
 int median(std::vector<int> values)
@@ -50,10 +58,23 @@ int maximum(const std::vector<int>& values)
   return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
 }
 
+// part / whole, 0 when whole is.
+double share(double part, double whole)
+{
+  return whole == 0 ? 0.0 : part / whole;
+}
+
 std::string percent(int part, int whole)
 {
   std::ostringstream text;
-  text << std::fixed << std::setprecision(0) << (whole == 0 ? 0.0 : 100.0 * part / whole) << "%";
+  text << std::fixed << std::setprecision(0) << share(100.0 * part, whole) << "%";
+  return text.str();
+}
+
+std::string oneDecimal(double value)
+{
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(1) << value;
   return text.str();
 }
 
@@ -93,24 +114,18 @@ void printShips(std::ostream& out, const std::vector<TrialLine>& lines)
       out << std::setw(13) << "all: won";
     }
     out << "\n";
-    std::map<int, bool> ships;
+    std::set<int> ships;
     for(const auto& [picks, byShip] : byPicks)
       for(const auto& [ship, columns] : byShip)
-        ships[ship] = true;
-    for(const auto& [ship, shown] : ships) {
+        ships.insert(ship);
+    for(int ship : ships) {
       out << std::setw(10) << shipName(ship);
       for(Picks picks : groups) {
         std::map<int, Tally>& columns = byPicks[picks][ship];
         for(int escorts = 0; escorts <= 2; ++escorts) {
-          std::ostringstream cell;
           auto found = columns.find(escorts);
-          if(found == columns.end())
-            cell << "-";
-          else {
-            const Tally& t = found->second;
-            cell << t.won << "/" << t.fled << "/" << t.retreated << "/" << t.lost << ", " << median(t.turns);
-          }
-          out << std::setw(CELL) << cell.str();
+          out << std::setw(CELL)
+              << (found == columns.end() ? "-" : found->second.cell() + ", " + std::to_string(median(found->second.turns)));
         }
         const Tally& all = columns[ALL];
         out << std::setw(13) << (percent(all.won, all.count()) + " of " + std::to_string(all.count()));
@@ -120,11 +135,11 @@ void printShips(std::ostream& out, const std::vector<TrialLine>& lines)
   }
 }
 
-// A figure of a trial's line, or otherwise when the trial has none.
-long long figureOf(const TrialLine& line, const char* key, long long otherwise = 0)
+// A figure of a trial's line, 0 when the trial has none.
+long long figureOf(const TrialLine& line, const char* key)
 {
   auto found = line.figures.find(key);
-  return found == line.figures.end() ? otherwise : found->second;
+  return found == line.figures.end() ? 0 : found->second;
 }
 
 std::string planetColumn(const TrialLine& line)
@@ -143,16 +158,16 @@ void printPlanetTable(std::ostream& out, const std::vector<TrialLine>& lines, co
       tallies[planetColumn(line)][rowOf(line)].add(line.result);
   if(tallies.empty())
     return;
-  std::map<int, bool> rows;
+  std::set<int> rows;
   for(const auto& [column, byRow] : tallies)
     for(const auto& [row, tally] : byRow)
-      rows[row] = true;
+      rows.insert(row);
   constexpr int CELL = 34;
   out << "\n" << title << "\n" << std::left << std::setw(12) << "";
   for(const auto& [column, byRow] : tallies)
     out << std::setw(CELL) << column;
   out << "\n";
-  for(const auto& [row, shown] : rows) {
+  for(int row : rows) {
     out << std::setw(12) << rowName(row);
     for(auto& [column, byRow] : tallies) {
       std::ostringstream cell;
@@ -225,13 +240,6 @@ const std::pair<const char*, const char*> RULES[] = {
   {"repairs", "the docks' price per percentage point, by affinity band"},
 };
 
-std::string perTurn(double value, long long turns)
-{
-  std::ostringstream text;
-  text << std::fixed << std::setprecision(1) << (turns ? value / static_cast<double>(turns) : 0.0);
-  return text.str();
-}
-
 void printActivities(std::ostream& out, const std::vector<TrialLine>& lines)
 {
   std::map<std::string, Activity> activities;
@@ -263,19 +271,19 @@ void printActivities(std::ostream& out, const std::vector<TrialLine>& lines)
   double highest = 0;
   double lowest = -1;
   for(const auto& [name, activity] : activities) {
-    double rate = activity.turns ? activity.value / static_cast<double>(activity.turns) : 0.0;
+    double rate = share(activity.value, static_cast<double>(activity.turns));
     if(activity.count > 0) {
       highest = std::max(highest, rate);
       lowest = lowest < 0 ? rate : std::min(lowest, rate);
     }
-    out << "  " << std::left << std::setw(30) << name << std::right << std::setw(9) << perTurn(activity.value, activity.turns)
-        << std::setw(11) << perTurn(activity.value, activity.count) << std::setw(8) << activity.count << std::setw(8)
+    out << "  " << std::left << std::setw(30) << name << std::right << std::setw(9) << oneDecimal(rate)
+        << std::setw(11) << oneDecimal(share(activity.value, activity.count)) << std::setw(8) << activity.count << std::setw(8)
         << activity.turns << std::setw(6) << activity.lost << "   " << activity.endless << " (" << activity.endlessTurns
         << ")";
     if(activity.seconds > 0)
-      out << "; " << perTurn(activity.value * 60.0, activity.seconds) << " per minute of mining cycles, "
-          << perTurn(static_cast<double>(activity.turns), activity.count) << " turns and "
-          << perTurn(static_cast<double>(activity.cycles), activity.count) << " cycles a trip";
+      out << "; " << oneDecimal(share(activity.value * 60.0, static_cast<double>(activity.seconds)))
+          << " per minute of mining cycles, " << oneDecimal(share(static_cast<double>(activity.turns), activity.count))
+          << " turns and " << oneDecimal(share(static_cast<double>(activity.cycles), activity.count)) << " cycles a trip";
     out << "\n";
   }
   if(lowest > 0 && activities.size() > 1)
@@ -306,7 +314,6 @@ void printRepairs(std::ostream& out, const std::vector<TrialLine>& lines)
     return;
   out << "\nRepairs: the bill of the damage taken, at the station visited, as its docks' confirm screen showed it"
          " (the price per point by affinity band is the game's rule)\n";
-  static const char* const resources[] = {"Xarn", "Rubies", "Diamonds", "Draconic"};
   for(const auto& [kind, visits] : byKind) {
     std::map<Repaired, int> repaired;
     for(const RepairVisit& visit : visits)
@@ -320,8 +327,8 @@ void printRepairs(std::ostream& out, const std::vector<TrialLine>& lines)
         << " %, hull " << medianOf(visits, [](const RepairVisit& v) { return v.hullDamage; })
         << " %; median affinity " << medianOf(visits, [](const RepairVisit& v) { return v.affinity; })
         << "; median bill:";
-    for(std::size_t k = 0; k < std::size(resources); ++k)
-      out << " " << medianOf(visits, [k](const RepairVisit& v) { return v.bill[k]; }) << " " << resources[k];
+    for(std::size_t k = 0; k < REPAIR_RESOURCES.size(); ++k)
+      out << " " << medianOf(visits, [k](const RepairVisit& v) { return v.bill[k]; }) << " " << REPAIR_RESOURCES[k];
     out << "\n";
   }
 }
@@ -347,8 +354,7 @@ void printTwoEscorts(std::ostream& out, const std::vector<TrialLine>& lines)
       out << std::setw(10) << shipName(ship);
       for(Picks picks : groups) {
         const Tally& t = byPicks[picks];
-        out << std::setw(CELL) << (std::to_string(t.won) + "/" + std::to_string(t.fled) + "/" + std::to_string(t.retreated)
-          + "/" + std::to_string(t.lost) + ", " + percent(t.won, t.count()));
+        out << std::setw(CELL) << (t.cell() + ", " + percent(t.won, t.count()));
       }
       out << "\n";
     }
@@ -357,16 +363,19 @@ void printTwoEscorts(std::ostream& out, const std::vector<TrialLine>& lines)
 
 void printSearches(std::ostream& out, const std::vector<TrialLine>& lines)
 {
-  // The attacking ship trials: their turns are the searches and the rounds.
+  // The attacking ship trials of the first picks (the other picks replay
+  // the same searches): their turns are the searches and the rounds. A
+  // trial that met no ship counts its searches too.
   std::map<int, std::pair<int, int>> met;   // [ship] = {battles, searches}
   for(const TrialLine& line : lines)
-    if(line.kind == "ship" && line.variant == 0 && line.error.empty()) {
-      ++met[line.start.ship].first;
+    if(line.kind == "ship" && line.variant == 0 && line.picks == Picks::First
+      && (line.error.empty() || line.error == NO_SHIP_FOUND)) {
+      met[line.start.ship].first += line.error.empty();
       met[line.start.ship].second += line.turns - line.result.turns;
     }
   if(met.empty())
     return;
-  out << "\nSearch for ships: the share of searches that met a ship (the first battle of each ship trial)\n";
+  out << "\nSearch for ships: the share of searches that met a ship (the first battle of each ship trial, first picks)\n";
   for(const auto& [ship, counts] : met)
     out << "  " << std::left << std::setw(10) << shipName(ship) << percent(counts.first, counts.second) << " ("
         << counts.first << " ships met in " << counts.second << " searches)\n";

@@ -11,15 +11,10 @@
 #include <vector>
 
 namespace {
-// Trips towards the planet (each may meet a ship and flee it instead)
-// before the trial counts it as out of reach.
-constexpr int TRIPS = 60;
-
 struct PlanetRow {
   std::string name;
   long long population = 0;
   int shields = 0;
-  int band = 1;   // the technology band, 1 (EKS below 1) to 6 (5 and above)
 };
 
 // The living planets of the saved game, smallest population first.
@@ -30,11 +25,11 @@ std::vector<PlanetRow> savedPlanets(const std::string& folder)
   if(sqlite3_open_v2((folder + "/kdSave.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
     sqlite3_stmt* query = nullptr;
     if(sqlite3_prepare_v2(db, "SELECT Name, Current_Pop,"
-         " (SELECT COUNT(*) FROM Planetary_Shields WHERE PID = Generated_Planets.ID), EKS"
+         " (SELECT COUNT(*) FROM Planetary_Shields WHERE PID = Generated_Planets.ID)"
          " FROM Generated_Planets WHERE Is_Destroyed = 0 ORDER BY Current_Pop, ID", -1, &query, nullptr) == SQLITE_OK)
       while(sqlite3_step(query) == SQLITE_ROW)
         rows.push_back({reinterpret_cast<const char*>(sqlite3_column_text(query, 0)), sqlite3_column_int64(query, 1),
-          sqlite3_column_int(query, 2), std::clamp(static_cast<int>(sqlite3_column_double(query, 3)) + 1, 1, 6)});
+          sqlite3_column_int(query, 2)});
     sqlite3_finalize(query);
   }
   sqlite3_close(db);
@@ -52,7 +47,7 @@ std::vector<TrialLine> runShipTrial(unsigned seed, const Start& start, Picks pic
   for(int cautious = 0; cautious <= 1; ++cautious) {
     TrialLine line = playTrial(newLine("ship", seed, start, picks, cautious), [cautious](Driver& game, TrialLine& line) {
       if(!searchForShips(game))
-        throw std::runtime_error("no ship found");
+        throw std::runtime_error(NO_SHIP_FOUND);
       Policy policy;
       policy.cautious = cautious == 1;
       line.result = fight(game, policy);
@@ -84,42 +79,69 @@ TrialLine runPlanetTrial(const PlanetTrial& trial)
     const PlanetRow& target = trial.pick == PlanetPick::Smallest ? planets.front()
       : trial.pick == PlanetPick::Median ? planets[planets.size() / 2] : planets.back();
     line.figures["shields"] = target.shields;
-    line.figures["band"] = target.band;
     Policy policy;
     policy.cautious = trial.cautious;
     policy.turnCap = trial.turnCap;
-    BattleResult& total = line.result;
-    for(int trip = 0; trip < TRIPS && line.attempts < trial.attempts && !game.ended(); ++trip) {
-      if(!travelTo(game, target.name))
-        continue;
+    PlanetSteps steps;
+    steps.reach = [&game, &target] { return travelTo(game, target.name); };
+    steps.battle = [&game, &policy] {
       game.choose("Attack planet");
-      ++line.attempts;
-      BattleResult battle = fight(game, policy);
-      total.turns += battle.turns;
-      total.bombTurns += battle.bombTurns;
-      total.hullLow = total.hullLow || battle.hullLow;
-      for(const auto& [name, amount] : battle.paid)
-        total.paid[name] += amount;
-      total.outcome = battle.outcome;
-      if(battle.outcome != Outcome::Retreated)
-        break;
-      if(line.attempts < trial.attempts)
-        if(std::optional<RepairVisit> visit = repairAtStation(game))
-          line.repairs.push_back(*visit);
-    }
-    // Killed on the way to the planet (fleeing a ship met there).
-    if(game.ended())
-      total.outcome = Outcome::Lost;
+      return fight(game, policy);
+    };
+    steps.repair = [&game] { return repairAtStation(game); };
+    steps.ended = [&game] { return game.ended(); };
+    attackPlanet(trial, steps, line);
   });
 }
 
 
 
-const char* picksName(Picks picks)
+void attackPlanet(const PlanetTrial& trial, const PlanetSteps& steps, TrialLine& line)
+{
+  BattleResult& total = line.result;
+  for(int trip = 0; trip < TRIPS && line.attempts < trial.attempts && !steps.ended(); ++trip) {
+    if(!steps.reach())
+      continue;
+    ++line.attempts;
+    BattleResult battle = steps.battle();
+    total.turns += battle.turns;
+    total.bombTurns += battle.bombTurns;
+    total.hullLow = total.hullLow || battle.hullLow;
+    for(const auto& [name, amount] : battle.paid)
+      total.paid[name] += amount;
+    total.outcome = battle.outcome;
+    if(battle.outcome != Outcome::Retreated)
+      break;
+    if(line.attempts < trial.attempts)
+      if(std::optional<RepairVisit> visit = steps.repair())
+        line.repairs.push_back(*visit);
+  }
+  if(line.attempts == 0 && !steps.ended())
+    throw std::runtime_error("the planet was not reached in " + std::to_string(TRIPS) + " trips");
+}
+
+
+
+Start startFor(int ship, unsigned seed, Picks picks)
+{
+  switch(picks) {
+  case Picks::First: return {ship, FIRST_PICKS.laser, FIRST_PICKS.missile, FIRST_PICKS.bomb};
+  case Picks::Strongest: return {ship, STRONGEST_PICKS.laser, STRONGEST_PICKS.missile, STRONGEST_PICKS.bomb};
+  case Picks::Rotating: break;
+  }
+  return {ship, FIRST_PICKS.laser + static_cast<int>(seed % 6), FIRST_PICKS.missile + static_cast<int>(seed / 6 % 6),
+    FIRST_PICKS.bomb + static_cast<int>(seed / 36 % 4)};
+}
+
+
+
+std::string picksName(Picks picks)
 {
   switch(picks) {
   case Picks::First: return "first picks";
-  case Picks::Strongest: return "picks 5/36/105";
+  case Picks::Strongest:
+    return "picks " + std::to_string(STRONGEST_PICKS.laser) + "/" + std::to_string(STRONGEST_PICKS.missile) + "/"
+      + std::to_string(STRONGEST_PICKS.bomb);
   case Picks::Rotating: break;
   }
   return "rotating picks";
@@ -147,6 +169,9 @@ TrialLine playTrial(TrialLine line, const std::function<void(Driver&, TrialLine&
     game = std::make_unique<Driver>(line.seed);
     game->newGame(line.start);
     body(*game, line);
+    // Gone for good on the way (fleeing a ship met there) or in a battle.
+    if(game->ended())
+      line.result.outcome = Outcome::Lost;
   }
   catch(const GameOver&) {
     line.result.outcome = Outcome::Lost;
@@ -157,6 +182,7 @@ TrialLine playTrial(TrialLine line, const std::function<void(Driver&, TrialLine&
   if(game) {
     line.turns = game->turns();
     line.figures["ambushes"] = game->ambushesMet();
+    line.figures["revived"] = game->revivals();
     line.figures["killed fleeing"] = game->killedFleeing();
   }
   return line;

@@ -2,9 +2,11 @@
 
 #include "balance/Battles.h"
 
+#include "autoplay/RepairBill.h"
+#include "support/ShippedMessage.h"
+
 #include <regex>
 #include <stdexcept>
-#include <vector>
 
 namespace {
 // Openings of the planet list before the planet counts as out of reach.
@@ -142,12 +144,7 @@ bool searchForShips(Driver& game)
 std::optional<RepairVisit> repairAtStation(Driver& game)
 {
   // The texts the docks print when the captain cannot pay a repair.
-  static const std::vector<std::string> refusals = [] {
-    std::vector<std::string> texts;
-    for(const std::vector<std::string>& row : referenceRows("SELECT Text FROM Msg_Data WHERE ID IN (2014, 2024)"))
-      texts.push_back(row[0]);
-    return texts;
-  }();
+  static const std::string refusals[] = {shippedMessage(2014), shippedMessage(2024)};
   for(int trip = 0; trip < STATION_TRIPS && !game.ended(); ++trip) {
     if(!dockAtStation(game))
       continue;
@@ -165,7 +162,7 @@ std::optional<RepairVisit> repairAtStation(Driver& game)
         else if(game.screen().shows("Continue with Repair?")) {
           bool whole = !visit;
           if(whole)
-            readRepairBill(game.screen().current, visit.emplace());
+            visit = readRepairBill(game.screen().current);
           game.answer("y");
           bool paid = true;
           for(const std::string& refusal : refusals)
@@ -189,26 +186,20 @@ std::optional<RepairVisit> repairAtStation(Driver& game)
 
 
 
-bool readRepairBill(const std::string& text, RepairVisit& visit)
+RepairVisit readRepairBill(const std::string& text)
 {
   static const std::regex affinity("owns this station, (-?[0-9]+),");
   static const std::regex damage("Your (armor|hull) is damaged by ([0-9]+)%");
-  static const char* const labels[] = {"Xarn Cost: ", "Ruby Cost: ", "Diamond Cost: ", "Draconic Cost: "};
   std::smatch found;
-  if(!std::regex_search(text, found, affinity))
-    return false;
+  std::optional<std::array<long long, 4>> costs = readRepairCosts(text);
+  if(!std::regex_search(text, found, affinity) || !costs)
+    throw std::runtime_error("no repair bill on the docks' screen:\n" + text);
+  RepairVisit visit;
   visit.affinity = std::stoi(found[1].str());
   for(auto at = std::sregex_iterator(text.begin(), text.end(), damage); at != std::sregex_iterator(); ++at)
     ((*at)[1].str() == "armor" ? visit.armorDamage : visit.hullDamage) = std::stoi((*at)[2].str());
-  // The bill is the last cost of each resource: the total when both layers
-  // are repaired, the one layer's cost otherwise.
-  for(std::size_t k = 0; k < std::size(labels); ++k) {
-    std::size_t at = text.rfind(labels[k]);
-    if(at == std::string::npos)
-      return false;
-    visit.bill[k] = std::stoll(text.substr(at + std::string(labels[k]).size()));
-  }
-  return true;
+  visit.bill = *costs;
+  return visit;
 }
 
 

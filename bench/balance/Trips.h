@@ -57,10 +57,10 @@ struct RepairVisit {
 // ship needed no repair.
 std::optional<RepairVisit> repairAtStation(Driver& game);
 
-// Reads the bill of a repair docks' confirm screen into visit (the first
-// bill of a visit is the one for all the damage); false when the text holds
-// no bill.
-bool readRepairBill(const std::string& text, RepairVisit& visit);
+// The visit a repair docks' confirm screen shows, nothing paid for yet (the
+// first bill of a visit is the one for all the damage); std::runtime_error
+// with the text when it holds no bill.
+RepairVisit readRepairBill(const std::string& text);
 
 // Reads "Detailed Player Information" and "Basic Player Ship Information"
 // from the game menu and returns there: the resources are then the driver's

@@ -5,7 +5,7 @@
 //
 // Ship battles: each seed's first battle for each starting ship, with the
 // first pick of each weapon list, with the weapons turning with the seed,
-// and with laser 5, missile 36 and bomb 105. Planetary battles: the smallest, median
+// and with the strongest of each list (Picks). Planetary battles: the smallest, median
 // and largest planet of each seed's universe, for the strongest and the
 // weakest start, attacking, and for the weakest cautious (three attempts,
 // repairs between). Economy: for each seed a trip of mining, a bounty and
@@ -29,7 +29,7 @@
 
 namespace {
 const Start WEAKEST{1, 4, 33, 102};
-const Start STRONGEST{5, 5, 36, 105};
+const Start STRONGEST = startFor(5, 0, Picks::Strongest);
 
 struct Range {
   unsigned first = 0;
@@ -70,13 +70,10 @@ std::vector<Task> makeTasks(Range ships, Range planets, Range economy)
   }
   for(unsigned seed = ships.first; seed != 0 && seed <= ships.last; ++seed)
     for(int ship = 1; ship <= 5; ++ship) {
-      Start first{ship, 1, 31, 102};
-      Start rotating{ship, static_cast<int>(1 + seed % 6), static_cast<int>(31 + seed / 6 % 6),
-        static_cast<int>(102 + seed / 36 % 4)};
-      Start strongest{ship, STRONGEST.laser, STRONGEST.missile, STRONGEST.bomb};
-      tasks.push_back([seed, first] { return runShipTrial(seed, first, Picks::First); });
-      tasks.push_back([seed, rotating] { return runShipTrial(seed, rotating, Picks::Rotating); });
-      tasks.push_back([seed, strongest] { return runShipTrial(seed, strongest, Picks::Strongest); });
+      for(Picks picks : {Picks::First, Picks::Rotating, Picks::Strongest}) {
+        Start start = startFor(ship, seed, picks);
+        tasks.push_back([seed, start, picks] { return runShipTrial(seed, start, picks); });
+      }
     }
   return tasks;
 }

@@ -1,6 +1,7 @@
 #include "autoplay/Evidence.h"
 
 #include "autoplay/Captain.h"
+#include "autoplay/RepairBill.h"
 #include "autoplay/RewardTable.h"
 #include "support/ShippedMessage.h"
 
@@ -138,19 +139,10 @@ void Evidence::readRepair(const std::string& printed)
         game.bought[resource] += amount;
     game.repairAsked.clear();
   }
-  // The bill: "Xarn Cost: 351" and the other three above "Continue with
-  // Repair?"; with armor and hull both, the total's block comes last.
-  const std::size_t question = printed.find("Continue with Repair?");
-  if(question == std::string::npos)
-    return;
-  static const std::pair<const char*, const char*> labels[] = {
-    {"Xarn Cost: ", "Xarn"}, {"Ruby Cost: ", "Rubies"}, {"Diamond Cost: ", "Diamonds"}, {"Draconic Cost: ", "Draconic"}};
-  const std::string above = printed.substr(0, question);
-  for(const auto& [label, resource] : labels) {
-    const std::size_t at = above.rfind(label);
-    if(at != std::string::npos)
-      game.repairAsked[resource] = std::atoll(above.c_str() + at + std::char_traits<char>::length(label));
-  }
+  // The bill shown above "Continue with Repair?".
+  if(std::optional<std::array<long long, 4>> costs = readRepairCosts(printed))
+    for(std::size_t k = 0; k < costs->size(); ++k)
+      game.repairAsked[REPAIR_RESOURCES[k]] = (*costs)[k];
 }
 
 
