@@ -7,8 +7,6 @@
 
 #include <sqlite3.h>
 
-#include <cstring>
-
 namespace {
 const char SAVE_FILE[] = "kdSave.sqlite";
 
@@ -19,13 +17,6 @@ void leaveOutMemoryStatistics()
 {
   static const bool asked = (sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0), true);
   (void)asked;
-}
-
-// The bare name of a source file, for report locations.
-std::string bareFileName(const char* path)
-{
-  const char* slash = std::strrchr(path, '/');
-  return slash ? slash + 1 : path;
 }
 }
 
@@ -157,7 +148,7 @@ void Database::report(const std::string& code, const std::string& description, c
   // again on a fresh connection, whose reports are the read's.
   if(quiet)
     return;
-  reportProblem(code, description, bareFileName(file), line);
+  reportProblem(code, description, file, line);
 }
 
 

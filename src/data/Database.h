@@ -113,8 +113,7 @@ public:
   std::string getQuery() const;
 
   // Writes one problem report for this connection: code, description and the
-  // place of the statement that reports, its __FILE__ (reported by its bare
-  // name) and __LINE__.
+  // place of the statement that reports, its __FILE__ and __LINE__.
   void report(const std::string& code, const std::string& description, const char* file, int line);
   // SQLite's message for the connection (or a fixed text without one).
   std::string errorMessage() const;
