@@ -56,13 +56,16 @@ public:
   void setReferenceReads(ReferenceReads how);
 
   // Runs one reference read (read(bool& failed): set the table, build the
-  // query, run a reader and its copier) and gives what opening the reference
-  // file for this read alone, reading and closing it again would give: the
-  // same rows, the same flag and the same reports. A kept connection serves
-  // the read only while the file shows the identity it had when it was
-  // opened (inside a batch: when the batch's transaction began), with one
-  // statement per table kept prepared and reset after each read; any failure
-  // on it is read again on a fresh connection, which alone reports.
+  // query, run a reader and its copier). Outside a batch it gives what
+  // opening the reference file for this read alone, reading and closing it
+  // again would give: the same rows, the same flag and the same reports.
+  // Inside a ReferenceBatch it reads the file as it was when the batch's
+  // transaction began, so a file replaced since is read from the next batch
+  // on. A kept connection serves the read only while the file shows the
+  // identity it had when it was opened (inside a batch: when the batch's
+  // transaction began), with one statement per table kept prepared and reset
+  // after each read; any failure on it is read again on a fresh connection,
+  // which alone reports.
   template <class Read>
   void readReference(bool& failed, Read&& read);
 
