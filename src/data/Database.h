@@ -185,6 +185,7 @@ private:
   // The query, in parts: the table, which rows (none, one ID or the whole
   // table) and the ID.
   enum class QueryRows { None, ById, WholeTable };
+  static constexpr int QUERY_ROWS_COUNT = static_cast<int>(QueryRows::WholeTable) + 1;
   ReferenceTable tableName = ReferenceTable::ShipData;
   QueryRows queryRows = QueryRows::None;
   int queryNumber = 0;
@@ -195,7 +196,8 @@ private:
   bool keepingStatements = false;
   bool connectionKept = false;
   bool quiet = false;
-  sqlite3_stmt* keptStatements[REFERENCE_TABLE_COUNT][2] = {};
+  // Indexed by table and by which rows (None never has one).
+  sqlite3_stmt* keptStatements[REFERENCE_TABLE_COUNT][QUERY_ROWS_COUNT] = {};
   FileIdentity keptIdentity;
   FileIdentity freshIdentity;
   bool freshIdentified = false;
