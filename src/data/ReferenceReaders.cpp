@@ -164,7 +164,7 @@ void Database::readPlanetNames(bool& failed)
 {
   if(!prepareQuery(failed))
     return;
-  int rowCount = countRows(failed, "Planet_Names");
+  int rowCount = countRows(failed, referenceTableName(ReferenceTable::PlanetNames));
   if(rowCount == 0) {
     failed = true;
     report("SQL Code 8", "No row queried", __FILE__, __LINE__);
