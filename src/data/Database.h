@@ -22,6 +22,7 @@
 #include "data/ReferenceTable.h"
 #include "platform/FileIdentity.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,7 +154,9 @@ private:
   // The steps of readReference around the read itself. startKeptRead tells
   // whether the kept connection may serve the read (joining the batch's
   // transaction first when one is wanted); startFreshRead opens the file as
-  // for this read alone and endFreshRead keeps the connection or closes it.
+  // for this read alone and gives the file's identity taken before the open
+  // (none when it could not be read), and endFreshRead keeps the connection
+  // with that identity or closes it.
   // The kept reader (KeptConnection.cpp):
   bool startKeptRead();
   void endKeptRead() { keepingStatements = false; }
@@ -163,8 +166,8 @@ private:
   void dropKeptConnection();
   void finalizeKeptStatements();
   // The open-per-read reader (OpenPerRead.cpp):
-  void startFreshRead(bool& failed);
-  void endFreshRead(bool& failed);
+  std::optional<FileIdentity> startFreshRead(bool& failed);
+  void endFreshRead(bool& failed, const std::optional<FileIdentity>& identity);
 
   // The batches (ReferenceBatch.cpp); a ReferenceBatch begins and ends them.
   friend class ReferenceBatch;
@@ -190,8 +193,8 @@ private:
   QueryRows queryRows = QueryRows::None;
   int queryNumber = 0;
 
-  // The kept connection: its statements per table and rows, the identity of
-  // the file when it was opened, and the identity taken for a fresh read.
+  // The kept connection: its statements per table and rows, and the identity
+  // of the file when it was opened.
   ReferenceReads referenceReads = ReferenceReads::Batched;
   bool keepingStatements = false;
   bool connectionKept = false;
@@ -199,8 +202,6 @@ private:
   // Indexed by table and by which rows (None never has one).
   sqlite3_stmt* keptStatements[REFERENCE_TABLE_COUNT][QUERY_ROWS_COUNT] = {};
   FileIdentity keptIdentity;
-  FileIdentity freshIdentity;
-  bool freshIdentified = false;
   // How many batches are running, and whether their read transaction has
   // begun on the kept connection.
   int batchDepth = 0;
@@ -242,8 +243,8 @@ void Database::readReference(bool& failed, Read&& read)
       return;
   }
   bool readFailed = false;
-  startFreshRead(readFailed);
+  std::optional<FileIdentity> identity = startFreshRead(readFailed);
   read(readFailed);
-  endFreshRead(readFailed);
+  endFreshRead(readFailed, identity);
   failed = failed || readFailed;
 }
