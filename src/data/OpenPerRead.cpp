@@ -8,9 +8,8 @@
 
 std::optional<FileIdentity> Database::startFreshRead(bool& failed)
 {
-  // The identity is taken before the open, so a file replaced in between
-  // shows as changed at the next read.
-  dropKeptConnection();
+  // The identity is taken before the open (which drops a kept connection),
+  // so a file replaced in between shows as changed at the next read.
   keepingStatements = referenceReads != ReferenceReads::OpenPerRead;
   FileIdentity identity;
   bool identified = readFileIdentity(REFERENCE_FILE, identity);
