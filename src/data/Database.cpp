@@ -4,20 +4,12 @@
 #include "data/Database.h"
 
 #include "data/ProblemReport.h"
+#include "data/SqliteOpen.h"
 
 #include <sqlite3.h>
 
 namespace {
 const char SAVE_FILE[] = "kdSave.sqlite";
-
-// SQLite's memory statistics cost a lock and a count on every allocation it
-// makes (several per read), and the game reads none of them. They can only
-// be switched off before SQLite starts: a later call changes nothing.
-void leaveOutMemoryStatistics()
-{
-  static const bool asked = (sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0), true);
-  (void)asked;
-}
 }
 
 
@@ -55,8 +47,7 @@ void Database::open(const char* file, int flags, bool& failed)
   dropKeptConnection();
   if(connection)
     close(failed);
-  leaveOutMemoryStatistics();
-  if(sqlite3_open_v2(file, &connection, flags, nullptr) != SQLITE_OK) {
+  if(openSqliteFile(file, connection, flags) != SQLITE_OK) {
     failed = true;
     report("SQL Code 1", errorMessage(), __FILE__, __LINE__);
     sqlite3_close(connection);
@@ -162,10 +153,9 @@ std::string Database::errorMessage() const
 
 std::string referenceDatabaseProblem()
 {
-  leaveOutMemoryStatistics();
   sqlite3* db = nullptr;
   std::string problem;
-  if(sqlite3_open_v2(Database::REFERENCE_FILE, &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+  if(openSqliteFile(Database::REFERENCE_FILE, db, SQLITE_OPEN_READONLY) != SQLITE_OK)
     problem = db ? sqlite3_errmsg(db) : "cannot open";
   else {
     sqlite3_stmt* probe = nullptr;

@@ -1,6 +1,7 @@
 #include "saves/SaveFile.h"
 
 #include "data/ProblemReport.h"
+#include "data/SqliteOpen.h"
 
 
 
@@ -16,7 +17,7 @@ bool SaveFile::open()
 {
   if(connection)
     close();
-  if(sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+  if(openSqliteFile(path.c_str(), connection, SQLITE_OPEN_READWRITE) != SQLITE_OK) {
     report("SQL Code 1", errorMessage(), __FILE__, __LINE__);
     sqlite3_close(connection);
     connection = nullptr;
