@@ -26,6 +26,27 @@ bool readColumn(sqlite3_stmt* statement, const Column<Row>& column, Row& row)
   }
   return true;
 }
+
+// Reads the text of column 1 (the one after the ID) of the current row:
+// false with a "SQL Code 7" report when the row has fewer than two columns
+// (it gives no text at all); else true, with an empty text and a "SQL Code 6"
+// report for a NULL.
+bool readTextColumn(Database& database, sqlite3_stmt* statement, bool& failed, std::string& text)
+{
+  if(sqlite3_column_count(statement) < 2) {
+    failed = true;
+    database.report("SQL Code 7", "No column queried", __FILE__, __LINE__);
+    return false;
+  }
+  const unsigned char* column = sqlite3_column_text(statement, 1);
+  if(column)
+    text = reinterpret_cast<const char*>(column);
+  else {
+    failed = true;
+    database.report("SQL Code 6", "Data returned equals NULL", __FILE__, __LINE__);
+  }
+  return true;
+}
 }
 
 
@@ -140,19 +161,12 @@ void Database::readFirstText(bool& failed, std::vector<std::string>& rows, bool 
     std::string description = isMessage ? errorMessage() : "No row queried";
     report("SQL Code 8", description, __FILE__, __LINE__);
   }
-  else if(sqlite3_column_count(statement) < 2) {
-    failed = true;
-    report("SQL Code 7", "No column queried", __FILE__, __LINE__);
-  }
   else {
-    if(!isMessage)
-      rows.emplace_back();
-    const unsigned char* text = sqlite3_column_text(statement, 1);
-    if(text)
-      rows.back() = reinterpret_cast<const char*>(text);
-    else {
-      failed = true;
-      report("SQL Code 6", "Data returned equals NULL", __FILE__, __LINE__);
+    std::string text;
+    if(readTextColumn(*this, statement, failed, text)) {
+      if(!isMessage)
+        rows.emplace_back();
+      rows.back() = std::move(text);
     }
   }
   endQuery(failed);
@@ -173,19 +187,9 @@ void Database::readPlanetNames(bool& failed)
     // The count was taken apart from the query; stop where the rows really end.
     if(sqlite3_step(statement) != SQLITE_ROW)
       break;
-    if(sqlite3_column_count(statement) < 2) {
-      failed = true;
-      report("SQL Code 7", "No column queried", __FILE__, __LINE__);
-      continue;
-    }
-    NameValueRow& row = planetNameRows.emplace_back();
-    const unsigned char* text = sqlite3_column_text(statement, 1);
-    if(text)
-      row.name = reinterpret_cast<const char*>(text);
-    else {
-      failed = true;
-      report("SQL Code 6", "Data returned equals NULL", __FILE__, __LINE__);
-    }
+    std::string name;
+    if(readTextColumn(*this, statement, failed, name))
+      planetNameRows.emplace_back().name = std::move(name);
   }
   endQuery(failed);
 }
