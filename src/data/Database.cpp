@@ -74,9 +74,9 @@ void Database::close(bool& failed)
 
 
 
-int Database::countRows(bool& failed, const std::string& table)
+int Database::countRows(bool& failed, const std::string& tableName)
 {
-  countQuery = "Select Count(*) From " + table;
+  countQuery = "Select Count(*) From " + tableName;
   if(sqlite3_prepare_v2(connection, countQuery.c_str(), -1, &countStatement, nullptr) != SQLITE_OK) {
     failed = true;
     report("SQL Code 3", errorMessage(), __FILE__, __LINE__);
@@ -97,9 +97,9 @@ int Database::countRows(bool& failed, const std::string& table)
 
 
 
-void Database::deleteAllRows(bool& failed, const std::string& table)
+void Database::deleteAllRows(bool& failed, const std::string& tableName)
 {
-  countQuery = "Delete From " + table;
+  countQuery = "Delete From " + tableName;
   if(sqlite3_prepare_v2(connection, countQuery.c_str(), -1, &countStatement, nullptr) == SQLITE_OK)
     sqlite3_step(countStatement);
   else {

@@ -70,7 +70,7 @@ public:
   template <class Read>
   void readReference(bool& failed, Read&& read);
 
-  void setTableName(ReferenceTable table) { tableName = table; }
+  void setTable(ReferenceTable which) { table = which; }
   // Sets the query: "Select * From T Where ID = id" for id > 0, the whole
   // table for id 0. Any other kind than "select from", or a negative id,
   // leaves no query at all, so the next read finds no row. No text is built
@@ -78,8 +78,8 @@ public:
   void buildSelectQuery(int id, const std::string& kind);
 
   // Rows in the table, or 0 with the flag set when it cannot be counted.
-  int countRows(bool& failed, const std::string& table);
-  void deleteAllRows(bool& failed, const std::string& table);
+  int countRows(bool& failed, const std::string& tableName);
+  void deleteAllRows(bool& failed, const std::string& tableName);
   // Finalizes a statement; a null statement succeeds and does nothing.
   void finalizeStatement(sqlite3_stmt*& stmt, bool& failed);
 
@@ -189,7 +189,7 @@ private:
   // table) and the ID.
   enum class QueryRows { None, ById, WholeTable };
   static constexpr int QUERY_ROWS_COUNT = static_cast<int>(QueryRows::WholeTable) + 1;
-  ReferenceTable tableName = ReferenceTable::ShipData;
+  ReferenceTable table = ReferenceTable::ShipData;
   QueryRows queryRows = QueryRows::None;
   int queryNumber = 0;
 

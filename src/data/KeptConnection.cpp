@@ -36,7 +36,7 @@ bool Database::startKeptRead()
 int Database::takeKeptStatement()
 {
   statement = nullptr;
-  sqlite3_stmt*& kept = keptStatements[static_cast<int>(tableName)][static_cast<int>(queryRows)];
+  sqlite3_stmt*& kept = keptStatements[static_cast<int>(table)][static_cast<int>(queryRows)];
   if(!kept) {
     int result = sqlite3_prepare_v2(connection, queryText(true).c_str(), -1, &kept, nullptr);
     if(result != SQLITE_OK) {

@@ -73,7 +73,7 @@ std::string Database::queryText(bool forKeptStatement) const
 {
   if(queryRows == QueryRows::None)
     return "";
-  std::string text = std::string("Select * From ") + referenceTableName(tableName);
+  std::string text = std::string("Select * From ") + referenceTableName(table);
   if(queryRows == QueryRows::ById)
     text += forKeptStatement ? " Where ID = ?" : " Where ID = " + std::to_string(queryNumber);
   return text;

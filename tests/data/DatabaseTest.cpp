@@ -28,9 +28,9 @@ TEST(Database, BuildsTheSelectTextFromTheNumberAndKind)
   for(const Case& c : cases) {
     SCOPED_TRACE(c.why);
     Database db;
-    db.setTableName(ReferenceTable::MsgData);
+    db.setTable(ReferenceTable::MsgData);
     db.buildSelectQuery(1, "select from");
-    db.setTableName(ReferenceTable::ShipData);
+    db.setTable(ReferenceTable::ShipData);
     db.buildSelectQuery(c.id, c.kind);
     EXPECT_EQ(db.getQuery(), c.query) << "never the previous query's text";
   }
@@ -159,7 +159,7 @@ TEST(Database, ReportsNameTheFileTheLineAndTheBuildTime)
     Database db;
     bool failed = false;
     db.readReference(failed, [&](bool& readFailed) {
-      db.setTableName(ReferenceTable::ShipData);
+      db.setTable(ReferenceTable::ShipData);
       db.buildSelectQuery(7, "select from");
       db.readShipData(readFailed);
     });
