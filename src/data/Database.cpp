@@ -83,9 +83,8 @@ int Database::countRows(bool& failed, const std::string& tableName)
     finalizeStatement(countStatement, failed);
     return 0;
   }
-  lastStepResult = sqlite3_step(countStatement);
   int count = 0;
-  if(lastStepResult == SQLITE_ROW)
+  if(sqlite3_step(countStatement) == SQLITE_ROW)
     count = sqlite3_column_int(countStatement, 0);
   else {
     failed = true;

@@ -183,7 +183,6 @@ private:
   sqlite3_stmt* statement = nullptr;
   sqlite3_stmt* countStatement = nullptr;
   std::string countQuery;
-  int lastStepResult = 0;
 
   // The query, in parts: the table, which rows (none, one ID or the whole
   // table) and the ID.

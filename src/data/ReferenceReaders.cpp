@@ -125,8 +125,7 @@ void Database::readFirstRow(bool& failed, std::vector<Row>& rows, const Column<R
 {
   if(!prepareQuery(failed))
     return;
-  lastStepResult = sqlite3_step(statement);
-  if(lastStepResult != SQLITE_ROW) {
+  if(sqlite3_step(statement) != SQLITE_ROW) {
     failed = true;
     report("SQL Code 8", "No row queried", __FILE__, __LINE__);
   }
@@ -155,8 +154,7 @@ void Database::readFirstText(bool& failed, std::vector<std::string>& rows, bool 
     rows.emplace_back();
   if(!prepareQuery(failed))
     return;
-  lastStepResult = sqlite3_step(statement);
-  if(lastStepResult != SQLITE_ROW) {
+  if(sqlite3_step(statement) != SQLITE_ROW) {
     failed = true;
     std::string description = isMessage ? errorMessage() : "No row queried";
     report("SQL Code 8", description, __FILE__, __LINE__);
