@@ -20,11 +20,15 @@ struct ReadMode {
 // In the order of the columns; READ_MODE_COUNT of them.
 enum ReadModeColumn { OPEN_PER_READ, KEPT_CONNECTION, BATCHED, READ_MODE_COUNT };
 
-inline const ReadMode READ_MODES[READ_MODE_COUNT] = {
+inline constexpr ReadMode READ_MODES[READ_MODE_COUNT] = {
   {Database::ReferenceReads::OpenPerRead, "open per read"},
   {Database::ReferenceReads::KeptConnection, "kept connection"},
   {Database::ReferenceReads::Batched, "batched"},
 };
+static_assert(READ_MODES[OPEN_PER_READ].reads == Database::ReferenceReads::OpenPerRead
+    && READ_MODES[KEPT_CONNECTION].reads == Database::ReferenceReads::KeptConnection
+    && READ_MODES[BATCHED].reads == Database::ReferenceReads::Batched,
+  "each column reads in the way it is named for");
 
 // The order the modes are timed in: the batched reads and the kept
 // connection first, since the heap that tens of thousands of connections
@@ -35,6 +39,8 @@ using ModeFigures = double[READ_MODE_COUNT];
 
 // Milliseconds of the fastest of the runs of work, read in the given way
 // (the fastest run is the one the rest of the machine disturbed least).
+// Afterwards gDatabase reads in batches again, the game's way, whatever
+// way it read in before.
 inline double timePerRun(const ReadMode& mode, int runs, const std::function<void()>& work)
 {
   gDatabase.setReferenceReads(mode.reads);

@@ -14,6 +14,7 @@
 
 #include "BenchFolder.h"
 #include "ReadModes.h"
+#include "data/SqliteOpen.h"
 #include "platform/Random.h"
 #include "world/World.h"
 
@@ -52,8 +53,9 @@ Universe newGame(World& world, std::uint32_t seed)
 // numbered " 2", " 3"... so every name stays distinct.
 bool multiplyPlanetNames(const char* file, int times)
 {
+  // Opened as the game opens its files, so SQLite starts as in the game.
   sqlite3* db = nullptr;
-  bool ok = sqlite3_open_v2(file, &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+  bool ok = openSqliteFile(file, db, SQLITE_OPEN_READWRITE) == SQLITE_OK;
   sqlite3_stmt* last = nullptr;
   ok = ok && sqlite3_prepare_v2(db, "SELECT Max(ID) FROM Planet_Names", -1, &last, nullptr) == SQLITE_OK
     && sqlite3_step(last) == SQLITE_ROW;

@@ -84,7 +84,7 @@ void DataStore::loadTableFrom(Database& database, int number, const std::string&
   database.readReference(failed, [&](bool& readFailed) {
     if(!reader)
       return;
-    database.setTableName(reader->table);
+    database.setTable(reader->table);
     database.buildSelectQuery(number, kind);
     reader->load(database, *this, readFailed);
     // A mission load always leaves a row, blank when the number has none.

@@ -3,10 +3,11 @@
 // DataStore: a module's reader of the reference database. Each module that
 // reads reference rows has its own store, so one module's reads never disturb
 // another's. Nothing is cached: every loadTable runs one query on the
-// reference file as it is at that moment and copies the rows here (the
-// connection to the file is kept between reads while the file stays the
-// same, see Database::readReference, and a ReferenceBatch lets a long run
-// of reads share one read transaction).
+// reference file and copies the rows here. Outside a ReferenceBatch the
+// query reads the file as it is at that moment; inside one the reads share
+// one read transaction and see the file as it was when that began (see
+// ReferenceBatch.h). The connection to the file is kept between reads while
+// the file stays the same, see Database::readReference.
 //
 // After loadTable(id, table, "select from") element 0 of that table's list is
 // the row asked for. When no row was found every accessor gives a blank value

@@ -4,29 +4,12 @@
 #include "data/Database.h"
 
 #include "data/ProblemReport.h"
+#include "data/SqliteOpen.h"
 
 #include <sqlite3.h>
 
-#include <cstring>
-
 namespace {
 const char SAVE_FILE[] = "kdSave.sqlite";
-
-// SQLite's memory statistics cost a lock and a count on every allocation it
-// makes (several per read), and the game reads none of them. They can only
-// be switched off before SQLite starts: a later call changes nothing.
-void leaveOutMemoryStatistics()
-{
-  static const bool asked = (sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0), true);
-  (void)asked;
-}
-
-// The bare name of a source file, for report locations.
-std::string bareFileName(const char* path)
-{
-  const char* slash = std::strrchr(path, '/');
-  return slash ? slash + 1 : path;
-}
 }
 
 
@@ -64,8 +47,7 @@ void Database::open(const char* file, int flags, bool& failed)
   dropKeptConnection();
   if(connection)
     close(failed);
-  leaveOutMemoryStatistics();
-  if(sqlite3_open_v2(file, &connection, flags, nullptr) != SQLITE_OK) {
+  if(openSqliteFile(file, connection, flags) != SQLITE_OK) {
     failed = true;
     report("SQL Code 1", errorMessage(), __FILE__, __LINE__);
     sqlite3_close(connection);
@@ -92,18 +74,17 @@ void Database::close(bool& failed)
 
 
 
-int Database::countRows(bool& failed, const std::string& table)
+int Database::countRows(bool& failed, const std::string& tableName)
 {
-  countQuery = "Select Count(*) From " + table;
+  countQuery = "Select Count(*) From " + tableName;
   if(sqlite3_prepare_v2(connection, countQuery.c_str(), -1, &countStatement, nullptr) != SQLITE_OK) {
     failed = true;
     report("SQL Code 3", errorMessage(), __FILE__, __LINE__);
     finalizeStatement(countStatement, failed);
     return 0;
   }
-  lastStepResult = sqlite3_step(countStatement);
   int count = 0;
-  if(lastStepResult == SQLITE_ROW)
+  if(sqlite3_step(countStatement) == SQLITE_ROW)
     count = sqlite3_column_int(countStatement, 0);
   else {
     failed = true;
@@ -115,9 +96,9 @@ int Database::countRows(bool& failed, const std::string& table)
 
 
 
-void Database::deleteAllRows(bool& failed, const std::string& table)
+void Database::deleteAllRows(bool& failed, const std::string& tableName)
 {
-  countQuery = "Delete From " + table;
+  countQuery = "Delete From " + tableName;
   if(sqlite3_prepare_v2(connection, countQuery.c_str(), -1, &countStatement, nullptr) == SQLITE_OK)
     sqlite3_step(countStatement);
   else {
@@ -157,7 +138,7 @@ void Database::report(const std::string& code, const std::string& description, c
   // again on a fresh connection, whose reports are the read's.
   if(quiet)
     return;
-  reportProblem(code, description, bareFileName(file), line);
+  reportProblem(code, description, file, line);
 }
 
 
@@ -171,10 +152,9 @@ std::string Database::errorMessage() const
 
 std::string referenceDatabaseProblem()
 {
-  leaveOutMemoryStatistics();
   sqlite3* db = nullptr;
   std::string problem;
-  if(sqlite3_open_v2(Database::REFERENCE_FILE, &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+  if(openSqliteFile(Database::REFERENCE_FILE, db, SQLITE_OPEN_READONLY) != SQLITE_OK)
     problem = db ? sqlite3_errmsg(db) : "cannot open";
   else {
     sqlite3_stmt* probe = nullptr;

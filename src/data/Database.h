@@ -22,6 +22,7 @@
 #include "data/ReferenceTable.h"
 #include "platform/FileIdentity.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,17 +57,20 @@ public:
   void setReferenceReads(ReferenceReads how);
 
   // Runs one reference read (read(bool& failed): set the table, build the
-  // query, run a reader and its copier) and gives what opening the reference
-  // file for this read alone, reading and closing it again would give: the
-  // same rows, the same flag and the same reports. A kept connection serves
-  // the read only while the file shows the identity it had when it was
-  // opened (inside a batch: when the batch's transaction began), with one
-  // statement per table kept prepared and reset after each read; any failure
-  // on it is read again on a fresh connection, which alone reports.
+  // query, run a reader and its copier). Outside a batch it gives what
+  // opening the reference file for this read alone, reading and closing it
+  // again would give: the same rows, the same flag and the same reports.
+  // Inside a ReferenceBatch it reads the file as it was when the batch's
+  // transaction began, so a file replaced since is read from the next batch
+  // on. A kept connection serves the read only while the file shows the
+  // identity it had when it was opened (inside a batch: when the batch's
+  // transaction began), with one statement per table kept prepared and reset
+  // after each read; any failure on it is read again on a fresh connection,
+  // which alone reports.
   template <class Read>
   void readReference(bool& failed, Read&& read);
 
-  void setTableName(ReferenceTable table) { tableName = table; }
+  void setTable(ReferenceTable which) { table = which; }
   // Sets the query: "Select * From T Where ID = id" for id > 0, the whole
   // table for id 0. Any other kind than "select from", or a negative id,
   // leaves no query at all, so the next read finds no row. No text is built
@@ -74,8 +78,8 @@ public:
   void buildSelectQuery(int id, const std::string& kind);
 
   // Rows in the table, or 0 with the flag set when it cannot be counted.
-  int countRows(bool& failed, const std::string& table);
-  void deleteAllRows(bool& failed, const std::string& table);
+  int countRows(bool& failed, const std::string& tableName);
+  void deleteAllRows(bool& failed, const std::string& tableName);
   // Finalizes a statement; a null statement succeeds and does nothing.
   void finalizeStatement(sqlite3_stmt*& stmt, bool& failed);
 
@@ -113,8 +117,7 @@ public:
   std::string getQuery() const;
 
   // Writes one problem report for this connection: code, description and the
-  // place of the statement that reports, its __FILE__ (reported by its bare
-  // name) and __LINE__.
+  // place of the statement that reports, its __FILE__ and __LINE__.
   void report(const std::string& code, const std::string& description, const char* file, int line);
   // SQLite's message for the connection (or a fixed text without one).
   std::string errorMessage() const;
@@ -151,7 +154,9 @@ private:
   // The steps of readReference around the read itself. startKeptRead tells
   // whether the kept connection may serve the read (joining the batch's
   // transaction first when one is wanted); startFreshRead opens the file as
-  // for this read alone and endFreshRead keeps the connection or closes it.
+  // for this read alone and gives the file's identity taken before the open
+  // (none when it could not be read), and endFreshRead keeps the connection
+  // with that identity or closes it.
   // The kept reader (KeptConnection.cpp):
   bool startKeptRead();
   void endKeptRead() { keepingStatements = false; }
@@ -161,8 +166,8 @@ private:
   void dropKeptConnection();
   void finalizeKeptStatements();
   // The open-per-read reader (OpenPerRead.cpp):
-  void startFreshRead(bool& failed);
-  void endFreshRead(bool& failed);
+  std::optional<FileIdentity> startFreshRead(bool& failed);
+  void endFreshRead(bool& failed, const std::optional<FileIdentity>& identity);
 
   // The batches (ReferenceBatch.cpp); a ReferenceBatch begins and ends them.
   friend class ReferenceBatch;
@@ -178,25 +183,24 @@ private:
   sqlite3_stmt* statement = nullptr;
   sqlite3_stmt* countStatement = nullptr;
   std::string countQuery;
-  int lastStepResult = 0;
 
   // The query, in parts: the table, which rows (none, one ID or the whole
   // table) and the ID.
   enum class QueryRows { None, ById, WholeTable };
-  ReferenceTable tableName = ReferenceTable::ShipData;
+  static constexpr int QUERY_ROWS_COUNT = static_cast<int>(QueryRows::WholeTable) + 1;
+  ReferenceTable table = ReferenceTable::ShipData;
   QueryRows queryRows = QueryRows::None;
   int queryNumber = 0;
 
-  // The kept connection: its statements per table and rows, the identity of
-  // the file when it was opened, and the identity taken for a fresh read.
+  // The kept connection: its statements per table and rows, and the identity
+  // of the file when it was opened.
   ReferenceReads referenceReads = ReferenceReads::Batched;
   bool keepingStatements = false;
   bool connectionKept = false;
   bool quiet = false;
-  sqlite3_stmt* keptStatements[REFERENCE_TABLE_COUNT][2] = {};
+  // Indexed by table and by which rows (None never has one).
+  sqlite3_stmt* keptStatements[REFERENCE_TABLE_COUNT][QUERY_ROWS_COUNT] = {};
   FileIdentity keptIdentity;
-  FileIdentity freshIdentity;
-  bool freshIdentified = false;
   // How many batches are running, and whether their read transaction has
   // begun on the kept connection.
   int batchDepth = 0;
@@ -238,8 +242,8 @@ void Database::readReference(bool& failed, Read&& read)
       return;
   }
   bool readFailed = false;
-  startFreshRead(readFailed);
+  std::optional<FileIdentity> identity = startFreshRead(readFailed);
   read(readFailed);
-  endFreshRead(readFailed);
+  endFreshRead(readFailed, identity);
   failed = failed || readFailed;
 }

@@ -36,8 +36,7 @@ bool Database::startKeptRead()
 int Database::takeKeptStatement()
 {
   statement = nullptr;
-  bool byId = queryRows == QueryRows::ById;
-  sqlite3_stmt*& kept = keptStatements[static_cast<int>(tableName)][byId ? 1 : 0];
+  sqlite3_stmt*& kept = keptStatements[static_cast<int>(table)][static_cast<int>(queryRows)];
   if(!kept) {
     int result = sqlite3_prepare_v2(connection, queryText(true).c_str(), -1, &kept, nullptr);
     if(result != SQLITE_OK) {
@@ -46,7 +45,7 @@ int Database::takeKeptStatement()
       return result;
     }
   }
-  if(byId) {
+  if(queryRows == QueryRows::ById) {
     int result = sqlite3_bind_int(kept, 1, queryNumber);
     if(result != SQLITE_OK)
       return result;

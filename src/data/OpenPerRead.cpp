@@ -6,25 +6,28 @@
 
 
 
-void Database::startFreshRead(bool& failed)
+std::optional<FileIdentity> Database::startFreshRead(bool& failed)
 {
-  // The identity is taken before the open, so a file replaced in between
-  // shows as changed at the next read.
-  dropKeptConnection();
+  // The identity is taken before the open (which drops a kept connection),
+  // so a file replaced in between shows as changed at the next read.
   keepingStatements = referenceReads != ReferenceReads::OpenPerRead;
-  freshIdentified = readFileIdentity(REFERENCE_FILE, freshIdentity);
+  FileIdentity identity;
+  bool identified = readFileIdentity(REFERENCE_FILE, identity);
   openReferenceDatabase(failed);
   if(keepingStatements)
     joinBatch();
+  if(!identified)
+    return std::nullopt;
+  return identity;
 }
 
 
 
-void Database::endFreshRead(bool& failed)
+void Database::endFreshRead(bool& failed, const std::optional<FileIdentity>& identity)
 {
-  if(keepingStatements && freshIdentified && !failed && connection) {
+  if(keepingStatements && identity && !failed && connection) {
     connectionKept = true;
-    keptIdentity = freshIdentity;
+    keptIdentity = *identity;
   }
   else
     close(failed);

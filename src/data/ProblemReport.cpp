@@ -16,6 +16,12 @@ std::string buildTimestamp()
     date.erase(4, 1);
   return date + "  " + __TIME__;
 }
+
+// The bare name of a source file: __FILE__ without its folder.
+std::string bareFileName(const std::string& path)
+{
+  return path.substr(path.rfind('/') + 1);
+}
 }
 
 
@@ -23,7 +29,7 @@ std::string buildTimestamp()
 void reportProblem(const std::string& code, const std::string& description, const std::string& file, int line)
 {
   static const std::string timestamp = buildTimestamp();
-  logBug(code, description, "File: " + file + "  Line: " + std::to_string(line), timestamp, LOG_FILE);
+  logBug(code, description, "File: " + bareFileName(file) + "  Line: " + std::to_string(line), timestamp, LOG_FILE);
 }
 
 

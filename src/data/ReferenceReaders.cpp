@@ -26,6 +26,27 @@ bool readColumn(sqlite3_stmt* statement, const Column<Row>& column, Row& row)
   }
   return true;
 }
+
+// Reads the text of column 1 (the one after the ID) of the current row:
+// false with a "SQL Code 7" report when the row has fewer than two columns
+// (it gives no text at all); else true, with an empty text and a "SQL Code 6"
+// report for a NULL.
+bool readTextColumn(Database& database, sqlite3_stmt* statement, bool& failed, std::string& text)
+{
+  if(sqlite3_column_count(statement) < 2) {
+    failed = true;
+    database.report("SQL Code 7", "No column queried", __FILE__, __LINE__);
+    return false;
+  }
+  const unsigned char* column = sqlite3_column_text(statement, 1);
+  if(column)
+    text = reinterpret_cast<const char*>(column);
+  else {
+    failed = true;
+    database.report("SQL Code 6", "Data returned equals NULL", __FILE__, __LINE__);
+  }
+  return true;
+}
 }
 
 
@@ -52,7 +73,7 @@ std::string Database::queryText(bool forKeptStatement) const
 {
   if(queryRows == QueryRows::None)
     return "";
-  std::string text = std::string("Select * From ") + referenceTableName(tableName);
+  std::string text = std::string("Select * From ") + referenceTableName(table);
   if(queryRows == QueryRows::ById)
     text += forKeptStatement ? " Where ID = ?" : " Where ID = " + std::to_string(queryNumber);
   return text;
@@ -104,8 +125,7 @@ void Database::readFirstRow(bool& failed, std::vector<Row>& rows, const Column<R
 {
   if(!prepareQuery(failed))
     return;
-  lastStepResult = sqlite3_step(statement);
-  if(lastStepResult != SQLITE_ROW) {
+  if(sqlite3_step(statement) != SQLITE_ROW) {
     failed = true;
     report("SQL Code 8", "No row queried", __FILE__, __LINE__);
   }
@@ -134,25 +154,17 @@ void Database::readFirstText(bool& failed, std::vector<std::string>& rows, bool 
     rows.emplace_back();
   if(!prepareQuery(failed))
     return;
-  lastStepResult = sqlite3_step(statement);
-  if(lastStepResult != SQLITE_ROW) {
+  if(sqlite3_step(statement) != SQLITE_ROW) {
     failed = true;
     std::string description = isMessage ? errorMessage() : "No row queried";
     report("SQL Code 8", description, __FILE__, __LINE__);
   }
-  else if(sqlite3_column_count(statement) < 2) {
-    failed = true;
-    report("SQL Code 7", "No column queried", __FILE__, __LINE__);
-  }
   else {
-    if(!isMessage)
-      rows.emplace_back();
-    const unsigned char* text = sqlite3_column_text(statement, 1);
-    if(text)
-      rows.back() = reinterpret_cast<const char*>(text);
-    else {
-      failed = true;
-      report("SQL Code 6", "Data returned equals NULL", __FILE__, __LINE__);
+    std::string text;
+    if(readTextColumn(*this, statement, failed, text)) {
+      if(!isMessage)
+        rows.emplace_back();
+      rows.back() = std::move(text);
     }
   }
   endQuery(failed);
@@ -164,7 +176,7 @@ void Database::readPlanetNames(bool& failed)
 {
   if(!prepareQuery(failed))
     return;
-  int rowCount = countRows(failed, "Planet_Names");
+  int rowCount = countRows(failed, referenceTableName(ReferenceTable::PlanetNames));
   if(rowCount == 0) {
     failed = true;
     report("SQL Code 8", "No row queried", __FILE__, __LINE__);
@@ -173,19 +185,9 @@ void Database::readPlanetNames(bool& failed)
     // The count was taken apart from the query; stop where the rows really end.
     if(sqlite3_step(statement) != SQLITE_ROW)
       break;
-    if(sqlite3_column_count(statement) < 2) {
-      failed = true;
-      report("SQL Code 7", "No column queried", __FILE__, __LINE__);
-      continue;
-    }
-    NameValueRow& row = planetNameRows.emplace_back();
-    const unsigned char* text = sqlite3_column_text(statement, 1);
-    if(text)
-      row.name = reinterpret_cast<const char*>(text);
-    else {
-      failed = true;
-      report("SQL Code 6", "Data returned equals NULL", __FILE__, __LINE__);
-    }
+    std::string name;
+    if(readTextColumn(*this, statement, failed, name))
+      planetNameRows.emplace_back().name = std::move(name);
   }
   endQuery(failed);
 }

@@ -9,13 +9,14 @@ enum class ReferenceTable {
   NameDB, ResourceData
 };
 
-inline constexpr int REFERENCE_TABLE_COUNT = 11;
+// The number of tables, for lists indexed by the enum: ResourceData is last.
+inline constexpr int REFERENCE_TABLE_COUNT = static_cast<int>(ReferenceTable::ResourceData) + 1;
 
 // The table's name in the file.
 inline const char* referenceTableName(ReferenceTable table)
 {
-  static constexpr const char* NAMES[REFERENCE_TABLE_COUNT] = {"Ship_Data", "Weapon_Data", "Mission_Data",
-    "Msg_Data", "Rank_Data", "Race_Data", "Dispo_Data", "Planet_Names", "Equipment_Data", "Name_DB",
-    "Resource_Data"};
+  static constexpr const char* NAMES[] = {"Ship_Data", "Weapon_Data", "Mission_Data", "Msg_Data", "Rank_Data",
+    "Race_Data", "Dispo_Data", "Planet_Names", "Equipment_Data", "Name_DB", "Resource_Data"};
+  static_assert(sizeof(NAMES) / sizeof(NAMES[0]) == REFERENCE_TABLE_COUNT, "one name per table");
   return NAMES[static_cast<int>(table)];
 }

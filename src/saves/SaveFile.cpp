@@ -1,6 +1,7 @@
 #include "saves/SaveFile.h"
 
 #include "data/ProblemReport.h"
+#include "data/SqliteOpen.h"
 
 
 
@@ -16,8 +17,8 @@ bool SaveFile::open()
 {
   if(connection)
     close();
-  if(sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-    report("SQL Code 1", errorMessage(), __LINE__);
+  if(openSqliteFile(path.c_str(), connection, SQLITE_OPEN_READWRITE) != SQLITE_OK) {
+    report("SQL Code 1", errorMessage(), __FILE__, __LINE__);
     sqlite3_close(connection);
     connection = nullptr;
     return false;
@@ -32,7 +33,7 @@ bool SaveFile::close()
   if(!connection)
     return true;
   if(sqlite3_close(connection) != SQLITE_OK) {
-    report("SQL Code 3", errorMessage(), __LINE__);
+    report("SQL Code 3", errorMessage(), __FILE__, __LINE__);
     return false;
   }
   connection = nullptr;
@@ -44,7 +45,7 @@ bool SaveFile::close()
 bool SaveFile::exec(const std::string& sql)
 {
   if(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-    report("SQL Code 3", sql + ": " + errorMessage(), __LINE__);
+    report("SQL Code 3", sql + ": " + errorMessage(), __FILE__, __LINE__);
     return false;
   }
   return true;
@@ -55,12 +56,12 @@ bool SaveFile::exec(const std::string& sql)
 bool SaveFile::deleteAllRows(const char* table)
 {
   sqlite3_stmt* statement = nullptr;
-  if(!prepare(std::string("Delete From ") + table, statement, __LINE__))
+  if(!prepare(std::string("Delete From ") + table, statement, __FILE__, __LINE__))
     return false;
   bool deleted = sqlite3_step(statement) == SQLITE_DONE;
   if(!deleted)
-    report("SQL Code 3", errorMessage(), __LINE__);
-  return finish(statement, deleted, __LINE__);
+    report("SQL Code 3", errorMessage(), __FILE__, __LINE__);
+  return finish(statement, deleted, __FILE__, __LINE__);
 }
 
 
@@ -68,23 +69,23 @@ bool SaveFile::deleteAllRows(const char* table)
 bool SaveFile::countRows(const char* table, int& count)
 {
   sqlite3_stmt* statement = nullptr;
-  if(!prepare(std::string("Select Count(*) From ") + table, statement, __LINE__))
+  if(!prepare(std::string("Select Count(*) From ") + table, statement, __FILE__, __LINE__))
     return false;
-  return takeCount(statement, count, __LINE__);
+  return takeCount(statement, count, __FILE__, __LINE__);
 }
 
 
 
-bool SaveFile::takeCount(sqlite3_stmt* statement, int& count, int line)
+bool SaveFile::takeCount(sqlite3_stmt* statement, int& count, const char* file, int line)
 {
   const int step = sqlite3_step(statement);
   if(step == SQLITE_ROW)
     count = sqlite3_column_int(statement, 0);
   else if(step == SQLITE_DONE)
-    report("SQL Code 5", "No row(s) returned, check for problems", line);
+    report("SQL Code 5", "No row(s) returned, check for problems", file, line);
   else
-    report("SQL Code 3", errorMessage(), line);
-  return finish(statement, step == SQLITE_ROW, line);
+    report("SQL Code 3", errorMessage(), file, line);
+  return finish(statement, step == SQLITE_ROW, file, line);
 }
 
 
@@ -92,20 +93,20 @@ bool SaveFile::takeCount(sqlite3_stmt* statement, int& count, int line)
 bool SaveFile::isIntact()
 {
   sqlite3_stmt* statement = nullptr;
-  if(!prepare("PRAGMA quick_check", statement, __LINE__))
+  if(!prepare("PRAGMA quick_check", statement, __FILE__, __LINE__))
     return false;
   bool intact = sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0)
     && std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) == "ok";
   if(!intact)
-    report("SQL Code 3", "The save file is damaged: " + errorMessage(), __LINE__);
-  return finish(statement, intact, __LINE__);
+    report("SQL Code 3", "The save file is damaged: " + errorMessage(), __FILE__, __LINE__);
+  return finish(statement, intact, __FILE__, __LINE__);
 }
 
 
 
-void SaveFile::report(const std::string& code, const std::string& description, int line, const char* source)
+void SaveFile::report(const std::string& code, const std::string& description, const char* file, int line)
 {
-  reportProblem(code, description, source, line);
+  reportProblem(code, description, file, line);
 }
 
 
@@ -117,10 +118,10 @@ std::string SaveFile::errorMessage() const
 
 
 
-bool SaveFile::prepare(const std::string& sql, sqlite3_stmt*& statement, int line, const char* code)
+bool SaveFile::prepare(const std::string& sql, sqlite3_stmt*& statement, const char* file, int line, const char* code)
 {
   if(sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-    report(code, errorMessage(), line);
+    report(code, errorMessage(), file, line);
     sqlite3_finalize(statement);
     statement = nullptr;
     return false;
@@ -130,14 +131,14 @@ bool SaveFile::prepare(const std::string& sql, sqlite3_stmt*& statement, int lin
 
 
 
-bool SaveFile::finish(sqlite3_stmt* statement, bool done, int line)
+bool SaveFile::finish(sqlite3_stmt* statement, bool done, const char* file, int line)
 {
   if(!done) {
     sqlite3_finalize(statement);
     return false;
   }
   if(sqlite3_finalize(statement) != SQLITE_OK) {
-    report("SQL Code 3", errorMessage(), line);
+    report("SQL Code 3", errorMessage(), file, line);
     return false;
   }
   return true;

@@ -73,9 +73,9 @@ public:
   template <class Row>
   bool readRows(const SaveTable<Row>& table, std::vector<Row>& rows);
 
-  // Writes one problem report: code, description and the line of the
-  // source file named (SaveFile unless another).
-  void report(const std::string& code, const std::string& description, int line, const char* source = "SaveFile");
+  // Writes one problem report: code, description and the place of the
+  // statement that reports, its __FILE__ and __LINE__.
+  void report(const std::string& code, const std::string& description, const char* file, int line);
   std::string errorMessage() const;
 
 private:
@@ -83,18 +83,20 @@ private:
   bool bindRow(sqlite3_stmt* statement, const SaveTable<Row>& table, const Row& row, int rowNumber);
   template <class Row>
   bool readRow(sqlite3_stmt* statement, const SaveTable<Row>& table, Row& row);
+  // The helpers below report at the place their caller gives (file, line).
   // Steps a prepared count and finalizes it; false (with a report) when it
   // gives no row or fails.
-  bool takeCount(sqlite3_stmt* statement, int& count, int line);
+  bool takeCount(sqlite3_stmt* statement, int& count, const char* file, int line);
   // Prepares sql; false with a report of code when it does not prepare.
-  bool prepare(const std::string& sql, sqlite3_stmt*& statement, int line, const char* code = "SQL Code 3");
+  bool prepare(const std::string& sql, sqlite3_stmt*& statement, const char* file, int line,
+    const char* code = "SQL Code 3");
   // Whether the statement's result columns are the descriptor's, by name
   // and in order; false with a "SQL Code 7" report naming the table.
   template <class Row>
-  bool hasColumns(sqlite3_stmt* statement, const SaveTable<Row>& table, int line);
+  bool hasColumns(sqlite3_stmt* statement, const SaveTable<Row>& table, const char* file, int line);
   // Finalizes; a statement whose failure was reported already is finalized
   // without a second report. True when `done` and the finalize succeeded.
-  bool finish(sqlite3_stmt* statement, bool done, int line);
+  bool finish(sqlite3_stmt* statement, bool done, const char* file, int line);
 
 private:
   std::string path;
@@ -134,7 +136,7 @@ bool SaveFile::bindRow(sqlite3_stmt* statement, const SaveTable<Row>& table, con
         return sqlite3_bind_int(statement, parameter, 1);
     }, column.field);
     if(result != SQLITE_OK) {
-      report("SQL Code 3", errorMessage(), __LINE__);
+      report("SQL Code 3", errorMessage(), __FILE__, __LINE__);
       return false;
     }
   }
@@ -148,23 +150,23 @@ bool SaveFile::writeRows(const SaveTable<Row>& table, const std::vector<Row>& ro
   const std::function<void(int)>& afterRow)
 {
   sqlite3_stmt* statement = nullptr;
-  if(!prepare(insertSql(table), statement, __LINE__, "SQL Code 2"))
+  if(!prepare(insertSql(table), statement, __FILE__, __LINE__, "SQL Code 2"))
     return false;
   bool written = true;
   for(std::size_t i = 0; i < rows.size() && written; ++i) {
     written = bindRow(statement, table, rows[i], static_cast<int>(i));
     if(written && sqlite3_step(statement) != SQLITE_DONE) {
-      report("SQL Code 3", errorMessage(), __LINE__);
+      report("SQL Code 3", errorMessage(), __FILE__, __LINE__);
       written = false;
     }
     if(written && sqlite3_reset(statement) != SQLITE_OK) {
-      report("SQL Code 3", errorMessage(), __LINE__);
+      report("SQL Code 3", errorMessage(), __FILE__, __LINE__);
       written = false;
     }
     if(written)
       afterRow(static_cast<int>(i) + 1);
   }
-  return finish(statement, written, __LINE__);
+  return finish(statement, written, __FILE__, __LINE__);
 }
 
 
@@ -196,7 +198,7 @@ bool SaveFile::readRow(sqlite3_stmt* statement, const SaveTable<Row>& table, Row
       return true;
     }, column.field);
     if(!read) {
-      report("SQL Code 6", "Data returned equals NULL", __LINE__);
+      report("SQL Code 6", "Data returned equals NULL", __FILE__, __LINE__);
       return false;
     }
     ++position;
@@ -210,26 +212,26 @@ template <class Row>
 bool SaveFile::readRows(const SaveTable<Row>& table, std::vector<Row>& rows)
 {
   sqlite3_stmt* statement = nullptr;
-  if(!prepare(std::string("Select * From ") + table.name, statement, __LINE__))
+  if(!prepare(std::string("Select * From ") + table.name, statement, __FILE__, __LINE__))
     return false;
-  bool read = hasColumns(statement, table, __LINE__);
+  bool read = hasColumns(statement, table, __FILE__, __LINE__);
   std::size_t first = rows.size();
   while(read) {
     int step = sqlite3_step(statement);
     if(step == SQLITE_DONE)
       break;
     if(step != SQLITE_ROW) {
-      report("SQL Code 3", errorMessage(), __LINE__);
+      report("SQL Code 3", errorMessage(), __FILE__, __LINE__);
       read = false;
     }
     else
       read = readRow(statement, table, rows.emplace_back());
   }
   if(read && rows.size() == first) {
-    report("SQL Code 8", "No row queried", __LINE__);
+    report("SQL Code 8", "No row queried", __FILE__, __LINE__);
     read = false;
   }
-  return finish(statement, read, __LINE__);
+  return finish(statement, read, __FILE__, __LINE__);
 }
 
 
@@ -251,23 +253,23 @@ bool SaveFile::countOutOfRange(const SaveTable<Row>& table, int& count)
     }
   }
   sqlite3_stmt* statement = nullptr;
-  if(!prepare(sql, statement, __LINE__))
+  if(!prepare(sql, statement, __FILE__, __LINE__))
     return false;
   int parameter = 0;
   for(const ColumnRange* range : ranges) {
     if(sqlite3_bind_double(statement, ++parameter, range->lowest) != SQLITE_OK
       || sqlite3_bind_double(statement, ++parameter, range->highest) != SQLITE_OK) {
-      report("SQL Code 3", errorMessage(), __LINE__);
-      return finish(statement, false, __LINE__);
+      report("SQL Code 3", errorMessage(), __FILE__, __LINE__);
+      return finish(statement, false, __FILE__, __LINE__);
     }
   }
-  return takeCount(statement, count, __LINE__);
+  return takeCount(statement, count, __FILE__, __LINE__);
 }
 
 
 
 template <class Row>
-bool SaveFile::hasColumns(sqlite3_stmt* statement, const SaveTable<Row>& table, int line)
+bool SaveFile::hasColumns(sqlite3_stmt* statement, const SaveTable<Row>& table, const char* file, int line)
 {
   bool same = sqlite3_column_count(statement) == static_cast<int>(table.columns.size());
   for(std::size_t i = 0; same && i < table.columns.size(); ++i) {
@@ -275,7 +277,7 @@ bool SaveFile::hasColumns(sqlite3_stmt* statement, const SaveTable<Row>& table, 
     same = name && std::string(name) == table.columns[i].name;
   }
   if(!same)
-    report("SQL Code 7", std::string("Columns of ") + table.name + " differ from a saved game's", line);
+    report("SQL Code 7", std::string("Columns of ") + table.name + " differ from a saved game's", file, line);
   return same;
 }
 
@@ -285,7 +287,7 @@ template <class Row>
 bool SaveFile::hasLayout(const SaveTable<Row>& table)
 {
   sqlite3_stmt* statement = nullptr;
-  if(!prepare(std::string("Select * From ") + table.name, statement, __LINE__))
+  if(!prepare(std::string("Select * From ") + table.name, statement, __FILE__, __LINE__))
     return false;
-  return finish(statement, hasColumns(statement, table, __LINE__), __LINE__);
+  return finish(statement, hasColumns(statement, table, __FILE__, __LINE__), __FILE__, __LINE__);
 }

@@ -44,7 +44,7 @@ struct LoadRun {
   // (the reads report their own failures).
   void reportRefusal(const char* table, const std::string& check)
   {
-    file.report("SQL Code 9", std::string(table) + ": " + check, __LINE__, "SaveLoader");
+    file.report("SQL Code 9", std::string(table) + ": " + check, __FILE__, __LINE__);
   }
 };
 

@@ -275,6 +275,55 @@ TEST(DataStore, ANullTextIsReportedAndTheRestOfTheRowRead)
   EXPECT_TRUE(store.bDbError);
 }
 
+// The text tables read the column after the ID: a row without it gives no
+// text (a message read still gives its one empty text) and a "SQL Code 7"
+// report, a NULL text an empty one and a "SQL Code 6" report, row by row.
+TEST(DataStore, ATextRowWithoutItsTextColumnOrWithANullIsReported)
+{
+  struct Case {
+    const char* why;
+    const char* sql;
+    const char* table;
+    std::vector<std::string> texts;
+    std::vector<std::string> reports;
+  } cases[] = {
+    {"a rank without its text", "CREATE TABLE Rank_Data(ID INTEGER); INSERT INTO Rank_Data VALUES (1);",
+      "Rank_Data", {}, {"SQL Code 7"}},
+    {"a NULL rank", "CREATE TABLE Rank_Data(ID INTEGER, Name TEXT); INSERT INTO Rank_Data VALUES (1, NULL);",
+      "Rank_Data", {""}, {"SQL Code 6"}},
+    {"a message without its text", "CREATE TABLE Msg_Data(ID INTEGER); INSERT INTO Msg_Data VALUES (1);",
+      "Msg_Data", {""}, {"SQL Code 7"}},
+    {"a NULL message", "CREATE TABLE Msg_Data(ID INTEGER, Text TEXT); INSERT INTO Msg_Data VALUES (1, NULL);",
+      "Msg_Data", {""}, {"SQL Code 6"}},
+    {"planet names without their text",
+      "CREATE TABLE Planet_Names(ID INTEGER); INSERT INTO Planet_Names VALUES (1), (2);",
+      "Planet_Names", {}, {"SQL Code 7", "SQL Code 7"}},
+    {"a NULL planet name between two",
+      "CREATE TABLE Planet_Names(ID INTEGER, Name TEXT);"
+      "INSERT INTO Planet_Names VALUES (1, 'Alpha'), (2, NULL), (3, 'Gamma');",
+      "Planet_Names", {"Alpha", "", "Gamma"}, {"SQL Code 6"}},
+  };
+  for(const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    TempDir dir;
+    ConsoleCapture console;
+    makeDb("kdDatabase.sqlite", c.sql);
+    DataStore store;
+    const std::string table = c.table;
+    store.loadTable(table == "Planet_Names" ? 0 : 1, table, "select from");
+    std::vector<std::string> texts = table == "Msg_Data" ? store.msgRows : store.rankRows;
+    for(const NameValueRow& row : store.planetNameRows)
+      texts.push_back(row.name);
+    EXPECT_EQ(texts, c.texts);
+    std::vector<std::string> reports;
+    const std::string log = dir.read("KD_Log.txt");
+    for(std::size_t at = log.find("Bug Name: "); at != std::string::npos; at = log.find("Bug Name: ", at + 1))
+      reports.push_back(log.substr(at + 10, log.find('\n', at) - at - 10));
+    EXPECT_EQ(reports, c.reports) << log;
+    EXPECT_TRUE(store.bDbError);
+  }
+}
+
 TEST(DataStore, AFailedReadStaysFailedAfterTheFileIsClosed)
 {
   // The close after a failed read used to clear the flag, so the load looked

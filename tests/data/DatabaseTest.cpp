@@ -1,4 +1,6 @@
 #include "data/Database.h"
+#include "saves/SaveFile.h"
+#include "saves/SaveLoader.h"
 
 #include "support/ConsoleCapture.h"
 #include "support/FixtureDb.h"
@@ -6,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <regex>
 
 namespace {
@@ -25,9 +28,9 @@ TEST(Database, BuildsTheSelectTextFromTheNumberAndKind)
   for(const Case& c : cases) {
     SCOPED_TRACE(c.why);
     Database db;
-    db.setTableName(ReferenceTable::MsgData);
+    db.setTable(ReferenceTable::MsgData);
     db.buildSelectQuery(1, "select from");
-    db.setTableName(ReferenceTable::ShipData);
+    db.setTable(ReferenceTable::ShipData);
     db.buildSelectQuery(c.id, c.kind);
     EXPECT_EQ(db.getQuery(), c.query) << "never the previous query's text";
   }
@@ -149,26 +152,46 @@ TEST(Database, ReopeningReplacesTheConnection)
 
 TEST(Database, ReportsNameTheFileTheLineAndTheBuildTime)
 {
-  // Each report names the source file of the statement that reports, so its
-  // line number can be looked up there.
-  struct Case { bool withReferenceFile; const char* file; const char* why; } cases[] = {
-    {false, "Database\\.cpp", "the open of a missing reference file"},
-    {true, "ReferenceReaders\\.cpp", "a read of a row the table does not hold"},
+  // Each report names the source file of the statement that reports, without
+  // its folder, so its line number can be looked up there: the save side's
+  // reports as well as the reference reads'.
+  auto readMissingShip = [] {
+    Database db;
+    bool failed = false;
+    db.readReference(failed, [&](bool& readFailed) {
+      db.setTable(ReferenceTable::ShipData);
+      db.buildSelectQuery(7, "select from");
+      db.readShipData(readFailed);
+    });
+    EXPECT_TRUE(failed);
+  };
+  // setupSql: none for no files at all, else the reference file and, unless
+  // it is empty, the save file made from it.
+  struct Case { const char* setupSql; std::function<void()> fail; const char* file; const char* why; } cases[] = {
+    {nullptr, readMissingShip, "Database\\.cpp", "the open of a missing reference file"},
+    {"", readMissingShip, "ReferenceReaders\\.cpp", "a read of a row the table does not hold"},
+    {nullptr, [] { EXPECT_FALSE(SaveFile().open()); }, "SaveFile\\.cpp", "the open of a missing save file"},
+    {"CREATE TABLE Other(ID INTEGER);", [] {
+      SaveFile save;
+      std::vector<NameValueRow> flags;
+      EXPECT_TRUE(save.open());
+      EXPECT_FALSE(save.readRows(savetables::SAVE_FLAGS, flags));
+    }, "SaveFile\\.h", "a read of a table the save does not hold"},
+    {"CREATE TABLE Save_Flags(ID INTEGER, Flag_Name TEXT, Flag_Value INTEGER);"
+      "INSERT INTO Save_Flags VALUES (0, 'Player', 5);", [] {
+      LoadedGame game;
+      EXPECT_FALSE(loadSaveInto(game));
+    }, "SaveLoader\\.cpp", "a load's refusal of a number out of its range"},
   };
   for(const Case& c : cases) {
     SCOPED_TRACE(c.why);
     TempDir dir;
     ConsoleCapture console;
-    if(c.withReferenceFile)
+    if(c.setupSql)
       makeDb("kdDatabase.sqlite", referenceSchema());
-    Database db;
-    bool failed = false;
-    db.readReference(failed, [&](bool& readFailed) {
-      db.setTableName(ReferenceTable::ShipData);
-      db.buildSelectQuery(7, "select from");
-      db.readShipData(readFailed);
-    });
-    EXPECT_TRUE(failed);
+    if(c.setupSql && *c.setupSql)
+      makeDb("kdSave.sqlite", c.setupSql);
+    c.fail();
     std::string log = dir.read("KD_Log.txt");
     EXPECT_TRUE(std::regex_search(log,
       std::regex(std::string("^Bug Name: SQL Code [0-9]\n\nBug Description: [^\n]*\n\n")

@@ -12,14 +12,24 @@ namespace {
 
 TEST(ProblemReport, GoesToTheLogWithItsLocationAndTheBuildStamp)
 {
-  TempDir dir;
-  ConsoleCapture console;
-  reportProblem("SQL Code 5", "No row(s) returned, check for problems", "SaveFile", 88);
-  EXPECT_TRUE(std::regex_match(dir.read("KD_Log.txt"),
-    std::regex("Bug Name: SQL Code 5\n\nBug Description: No row\\(s\\) returned, check for problems\n\n"
-      "Where Bug Occurred: File: SaveFile  Line: 88\n\n"
-      "Timestamp: [A-Z][a-z][a-z] [1-9][0-9]? [0-9]{4}  [0-9]{2}:[0-9]{2}:[0-9]{2}\n\n")));
-  EXPECT_EQ(console.output(), "0\n");
+  // The location names the reporting file by its bare name: a __FILE__ with
+  // its folder loses the folder.
+  struct Case { const char* file; const char* logged; } cases[] = {
+    {"SaveFile", "SaveFile"},
+    {"/home/builder/kestrevaldine/src/saves/SaveFile.h", "SaveFile\\.h"},
+  };
+  for(const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    TempDir dir;
+    ConsoleCapture console;
+    reportProblem("SQL Code 5", "No row(s) returned, check for problems", c.file, 88);
+    EXPECT_TRUE(std::regex_match(dir.read("KD_Log.txt"),
+      std::regex(std::string("Bug Name: SQL Code 5\n\n")
+        + "Bug Description: No row\\(s\\) returned, check for problems\n\n"
+        + "Where Bug Occurred: File: " + c.logged + "  Line: 88\n\n"
+        + "Timestamp: [A-Z][a-z][a-z] [1-9][0-9]? [0-9]{4}  [0-9]{2}:[0-9]{2}:[0-9]{2}\n\n")));
+    EXPECT_EQ(console.output(), "0\n");
+  }
 }
 
 TEST(ProblemReport, TheErrorTextIsSQLitesOrSaysThereIsNoConnection)
