@@ -14,9 +14,9 @@
 //
 // On that file the reads give what they give outside a batch: the same rows,
 // flags and reports, and a read that fails is read again on a fresh
-// connection (which begins the transaction anew). Place
-// a batch so that it ends before the next answer is read, before any wait
-// and before the save file is opened.
+// connection (which begins the transaction anew). Place a batch so that it
+// ends before the next answer is read, before any wait and before a save is
+// written; a load's batch runs inside the load's own read of the save file.
 
 #include "data/Database.h"
 
